@@ -1,0 +1,31 @@
+// The display: the root view and the placed objects of each position.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/scene/root_view.h"
+
+namespace platform {
+
+// What a position shows; the logic fills it in, the backend builds it from the layouts.
+struct ScreenSpec {
+  int sequence = 0;      // 1 to 6 for "Scene 1" to "Scene 6"
+  int index = 0;         // from 1 within the sequence
+  std::string kind;      // title, clear, menu, page, transition, end
+  std::string category;  // empty but for pages, transitions and end screens
+  int page = 0;          // 0 for an end screen
+  std::string label;     // empty when the position has none
+  std::string layout;    // the layout to build from; empty for none
+  std::map<std::string, std::string> substitutions;  // "{next}" and the like
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual scene::RootView& root() = 0;
+  // Replaces the placed objects of the position left with fresh ones of spec's layout.
+  virtual void showScreen(const ScreenSpec& spec) = 0;
+};
+
+}  // namespace platform

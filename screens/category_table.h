@@ -1,0 +1,40 @@
+// The six picture categories, in the order of their sequences.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace screens {
+
+struct Category {
+  std::string_view name;     // "Cars"
+  std::string_view button;   // the menu's category button, "ColorCars"
+  std::string_view handler;  // its click handler, "ColorCarsGallery"
+  int sequence;              // 1 for "Scene 1"
+  int pages;
+  std::string_view nameSuffix;   // of Next buttons and handlers: "Fish"
+  std::string_view labelSuffix;  // of transition labels: "_Fish"
+  bool entersByLabel;            // Cars goes to "Color1" and stays; the others play on
+};
+
+inline constexpr std::array<Category, 6> kCategories{{
+    {"Cars", "ColorCars", "ColorCarsGallery", 1, 15, "", "", true},
+    {"Insects", "ColorInsects", "ColorInsectsGallery", 2, 15, "Insects", "_Insects", false},
+    {"Dinosaurs", "ColorDinosaurs", "ColorDinosaursGallery", 3, 5, "Dinosaur", "_Dinosaur", false},
+    {"Fish", "ColorFish", "ColorFishGallery", 4, 11, "Fish", "_Fish", false},
+    {"Animals", "ColorAnimals", "ColorAnimalsGallery", 5, 11, "Animals", "_Animals", false},
+    {"Fruits", "ColorFruits", "ColorFruitsGallery", 6, 6, "Fruits", "_Fruits", false},
+}};
+
+inline constexpr int kCars = 0;
+inline constexpr int kDinosaurs = 2;
+
+// Page k's Next button, "Next_Color" k+1 suffix, and its handler, "onMouseClickStartGame" k+1
+// suffix.
+std::string nextButtonName(const Category& category, int page);
+std::string nextHandlerName(const Category& category, int page);
+// The label of the transition step after page k; Animals 10 and 11 break the rule.
+std::string transitionLabel(const Category& category, int page);
+
+}  // namespace screens

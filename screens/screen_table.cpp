@@ -1,0 +1,73 @@
+#include "screens/screen_table.h"
+
+#include "screens/category_table.h"
+
+namespace screens {
+
+std::string_view kindName(Kind kind) {
+  switch (kind) {
+    case Kind::title:
+      return "title";
+    case Kind::clear:
+      return "clear";
+    case Kind::menu:
+      return "menu";
+    case Kind::page:
+      return "page";
+    case Kind::transition:
+      return "transition";
+    case Kind::end:
+      return "end";
+  }
+  return "";
+}
+
+ScreenTable::ScreenTable() {
+  for (int c = 0; c < static_cast<int>(kCategories.size()); ++c) {
+    const Category& category = kCategories[static_cast<std::size_t>(c)];
+    int seq = category.sequence;
+    int index = 1;
+    if (c == kCars) {
+      // "Scene 1" opens with the title, the Clear step and the menu.
+      positions_.push_back({seq, index++, Kind::title, -1, 0, ""});
+      positions_.push_back({seq, index++, Kind::clear, -1, 0, ""});
+      positions_.push_back({seq, index++, Kind::menu, -1, 0, "Menu"});
+    }
+    for (int page = 1; page <= category.pages; ++page) {
+      std::string pageLabel = (c == kCars && page == 1) ? "Color1" : "";
+      positions_.push_back({seq, index++, Kind::page, c, page, pageLabel});
+      positions_.push_back(
+          {seq, index++, Kind::transition, c, page, transitionLabel(category, page)});
+    }
+    positions_.push_back({seq, index++, Kind::end, c, 0, ""});
+  }
+}
+
+std::optional<std::size_t> ScreenTable::find(const Target& target) const {
+  for (std::size_t row = 0; row < positions_.size(); ++row) {
+    const Position& p = positions_[row];
+    bool hit = target.label.empty() ? (p.sequence == target.sequence && p.index == target.index)
+                                    : p.label == target.label;
+    if (hit) {
+      return row;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> ScreenTable::next(std::size_t row) const {
+  if (row + 1 < positions_.size() && positions_[row + 1].sequence == positions_[row].sequence) {
+    return row + 1;
+  }
+  return std::nullopt;
+}
+
+int ScreenTable::sequenceLength(int sequence) const {
+  int length = 0;
+  for (const auto& p : positions_) {
+    length += p.sequence == sequence ? 1 : 0;
+  }
+  return length;
+}
+
+}  // namespace screens

@@ -1,0 +1,86 @@
+// Each scripts/NAME.sim runs on the simulated platform and must print NAME.out exactly.
+// The layouts here are a small fixture, so transcripts don't move when the art changes.
+// UPDATE_GOLDEN=1 rewrites the .out files: read the diff before committing one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "screens/required_objects.h"
+#include "tools/colouring_sim/script_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDir = SCENARIO_DIR;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> scripts() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kDir / "scripts")) {
+    if (entry.path().extension() == ".sim") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string runScript(const fs::path& script) {
+  auto layouts = scene::LayoutLibrary::load(kDir / "layouts", screens::requiredObjects());
+  std::ostringstream out;
+  colouring_sim::ScriptRunner runner(out, layouts);
+  std::ifstream in(script);
+  runner.run(in);
+  return out.str();
+}
+
+// The first line where the two differ, for a readable failure.
+std::string firstDifference(const std::string& want, const std::string& got) {
+  std::istringstream a(want);
+  std::istringstream b(got);
+  std::string la;
+  std::string lb;
+  for (int line = 1;; ++line) {
+    bool moreA = static_cast<bool>(std::getline(a, la));
+    bool moreB = static_cast<bool>(std::getline(b, lb));
+    if (!moreA && !moreB) {
+      return "";
+    }
+    if (!moreA || !moreB || la != lb) {
+      return "line " + std::to_string(line) + ": want \"" + (moreA ? la : "<end>") + "\", got \"" +
+             (moreB ? lb : "<end>") + "\"";
+    }
+  }
+}
+
+class Scenario : public testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, PrintsItsTranscript) {
+  fs::path script = kDir / "scripts" / (GetParam() + ".sim");
+  fs::path golden = kDir / "scripts" / (GetParam() + ".out");
+  std::string got = runScript(script);
+  if (const char* update = std::getenv("UPDATE_GOLDEN"); update != nullptr && *update == '1') {
+    std::ofstream(golden, std::ios::binary) << got;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden;
+  std::string want = readFile(golden);
+  EXPECT_EQ(firstDifference(want, got), "");
+  // The same script gives the same bytes.
+  EXPECT_EQ(runScript(script), got);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, testing::ValuesIn(scripts()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

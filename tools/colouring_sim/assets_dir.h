@@ -1,0 +1,10 @@
+// Where the built assets are: COLOURING_ASSETS in the environment, else beside the binary.
+#pragma once
+
+#include <filesystem>
+
+namespace colouring_sim {
+
+std::filesystem::path assetsDir(const char* argv0);
+
+}  // namespace colouring_sim

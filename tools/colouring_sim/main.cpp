@@ -1,0 +1,39 @@
+// colouring-sim: runs a script against the app on the simulated platform.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/scene/layout_library.h"
+#include "screens/required_objects.h"
+#include "tools/colouring_sim/assets_dir.h"
+#include "tools/colouring_sim/script_runner.h"
+#include "tools/colouring_sim/shooter.h"
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::cerr << "usage: colouring-sim [SCRIPT]\n";
+    return 2;
+  }
+  try {
+    std::filesystem::path assets = colouring_sim::assetsDir(argv[0]);
+    auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
+    std::ios::sync_with_stdio(false);
+    colouring_sim::ScriptRunner runner(std::cout, layouts);
+    runner.setShooter(colouring_sim::makeShooter(assets));
+    if (argc == 2) {
+      std::ifstream script(argv[1]);
+      if (!script) {
+        std::cerr << "colouring-sim: cannot read " << argv[1] << "\n";
+        return 2;
+      }
+      runner.run(script);
+    } else {
+      runner.run(std::cin);
+    }
+    std::cout.flush();
+    return runner.failed() ? 1 : 0;
+  } catch (const std::exception& e) {
+    std::cerr << "colouring-sim: " << e.what() << "\n";
+    return 2;
+  }
+}
