@@ -148,7 +148,8 @@ Layout LayoutLibrary::parse(const std::string& text, const std::string& file) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number too large for a double is an out_of_range error.
     fail(file, std::string("malformed JSON: ") + e.what());
   }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {

@@ -1,0 +1,331 @@
+#include "render/stroke_canvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "render/capsule.h"
+
+namespace render {
+
+namespace {
+
+bool isFinite(StagePoint p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+template <class T>
+void zeroRows(std::vector<T>& buffer, int width, const PixelRect& rect) {
+  for (int row = rect.y; row < rect.bottom(); ++row) {
+    const auto first = buffer.begin() + static_cast<std::ptrdiff_t>(row) * width + rect.x;
+    std::fill(first, first + rect.w, T{});
+  }
+}
+
+}  // namespace
+
+void StrokeCanvas::resize(int widthPx, int heightPx, double scale, double offsetX, double offsetY) {
+  width_ = std::max(0, widthPx);
+  height_ = std::max(0, heightPx);
+  scale_ = scale;
+  offsetX_ = offsetX;
+  offsetY_ = offsetY;
+  live_.clear();
+  spareMasks_.clear();
+  cache_.assign(pixelCount(), Rgba{});
+  out_.assign(pixelCount(), Rgba{});
+  dirty_ = {0, 0, width_, height_};
+  inked_ = {};
+}
+
+void StrokeCanvas::clear() {
+  for (LiveStroke& stroke : live_) {
+    stroke.touched.forEach([&](const PixelRect& tile) { zeroRows(stroke.mask, width_, tile); });
+    keepSpareMask(std::move(stroke.mask));
+  }
+  live_.clear();
+  zeroRows(cache_, width_, inked_);
+  zeroRows(out_, width_, inked_);
+  dirty_ = dirty_.united(inked_);
+  inked_ = {};
+}
+
+StrokeCanvas::StrokeId StrokeCanvas::beginStroke(std::uint32_t rgb, double opacity,
+                                                 double widthUnits) {
+  while (live_.size() >= kLiveStrokes) {
+    foldBottom();
+  }
+  live_.push_back(makeStroke(rgb, opacity, widthUnits));
+  return lastId_;
+}
+
+StrokeCanvas::StrokeId StrokeCanvas::beginStrokeBeneath(StrokeId above, std::uint32_t rgb,
+                                                        double opacity, double widthUnits) {
+  const auto at = std::find_if(live_.begin(), live_.end(),
+                               [&](const LiveStroke& live) { return live.id == above; });
+  if (at == live_.end()) {
+    return 0;
+  }
+  live_.insert(at, makeStroke(rgb, opacity, widthUnits));
+  return lastId_;
+}
+
+bool StrokeCanvas::isLive(StrokeId stroke) const {
+  return std::any_of(live_.begin(), live_.end(),
+                     [&](const LiveStroke& live) { return live.id == stroke; });
+}
+
+StrokeCanvas::LiveStroke StrokeCanvas::makeStroke(std::uint32_t rgb, double opacity,
+                                                  double widthUnits) {
+  LiveStroke stroke;
+  stroke.id = ++lastId_;
+  stroke.paint = StrokePaint(rgb, opacity);
+  stroke.halfWidthPx = widthUnits > 0 ? widthUnits * scale_ / 2 : 0.0;
+  stroke.touched.reset(width_, height_);
+  return stroke;
+}
+
+void StrokeCanvas::addSegment(StagePoint from, StagePoint to) {
+  if (!live_.empty()) {
+    drawSegment(live_.back(), from, to, true);
+  }
+}
+
+bool StrokeCanvas::addSegment(StrokeId stroke, StagePoint from, StagePoint to) {
+  LiveStroke* live = findLive(stroke);
+  if (live == nullptr) {
+    return false;
+  }
+  drawSegment(*live, from, to, true);
+  return true;
+}
+
+void StrokeCanvas::addPath(std::span<const StagePoint> points) {
+  if (!live_.empty()) {
+    composePath(live_.back(), points);
+  }
+}
+
+bool StrokeCanvas::addPath(StrokeId stroke, std::span<const StagePoint> points) {
+  LiveStroke* live = findLive(stroke);
+  if (live == nullptr) {
+    return false;
+  }
+  composePath(*live, points);
+  return true;
+}
+
+void StrokeCanvas::composePath(LiveStroke& stroke, std::span<const StagePoint> points) {
+  if (points.size() < 2) {
+    return;
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    drawSegment(stroke, points[i - 1], points[i], false);
+  }
+  composeTouched(stroke);
+}
+
+void StrokeCanvas::addFinishedStroke(std::uint32_t rgb, double opacity, double widthUnits,
+                                     std::span<const StagePoint> points) {
+  finishStrokes();
+  if (points.size() < 2) {
+    return;
+  }
+  LiveStroke stroke = makeStroke(rgb, opacity, widthUnits);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    drawSegment(stroke, points[i - 1], points[i], false);
+  }
+  if (!stroke.mask.empty()) {
+    fold(stroke, Fold::composeCacheAndShown);
+  }
+}
+
+void StrokeCanvas::finishStrokes() {
+  while (!live_.empty()) {
+    foldBottom();
+  }
+}
+
+PixelRect StrokeCanvas::takeDirty() {
+  const PixelRect taken = dirty_;
+  dirty_ = {};
+  return taken;
+}
+
+std::size_t StrokeCanvas::memoryBytes() const {
+  std::size_t bytes = (cache_.capacity() + out_.capacity()) * sizeof(Rgba);
+  for (const LiveStroke& stroke : live_) {
+    bytes += stroke.mask.capacity();
+  }
+  for (const auto& mask : spareMasks_) {
+    bytes += mask.capacity();
+  }
+  return bytes;
+}
+
+StrokeCanvas::LiveStroke* StrokeCanvas::findLive(StrokeId stroke) {
+  for (LiveStroke& live : live_) {
+    if (live.id == stroke) {
+      return &live;
+    }
+  }
+  return nullptr;
+}
+
+void StrokeCanvas::drawSegment(LiveStroke& stroke, StagePoint from, StagePoint to, bool compose) {
+  if (!isFinite(from) || !isFinite(to) || pixelCount() == 0) {
+    return;
+  }
+  if (stroke.mask.empty()) {
+    stroke.mask = takeSpareMask();
+  }
+  const Capsule capsule(from.x * scale_ + offsetX_, from.y * scale_ + offsetY_,
+                        to.x * scale_ + offsetX_, to.y * scale_ + offsetY_, stroke.halfWidthPx);
+  const PixelRect changed =
+      compose ? coverCapsule(stroke, capsule, [this](std::size_t index) { recompose(index); })
+              : coverCapsule(stroke, capsule, [](std::size_t) {});
+  dirty_ = dirty_.united(changed);
+  inked_ = inked_.united(changed);
+}
+
+// Raises the stroke's mask to the capsule's coverage (a union by maximum, so overlapping
+// segments of one stroke never add up) and reports each pixel that rose.
+template <class OnChange>
+PixelRect StrokeCanvas::coverCapsule(LiveStroke& stroke, const Capsule& capsule,
+                                     OnChange&& onChange) {
+  int top = INT_MAX;
+  int bottom = -1;
+  int left = INT_MAX;
+  int right = -1;
+  const ColumnSpan rows = capsule.rowRange(height_);
+  for (int row = rows.begin; row < rows.end; ++row) {
+    const ColumnSpan outer = capsule.outerSpan(row, width_);
+    if (outer.empty()) {
+      continue;
+    }
+    const ColumnSpan inner = capsule.innerSpan(row, width_);
+    const std::size_t base = static_cast<std::size_t>(row) * width_;
+    std::uint8_t* mask = stroke.mask.data() + base;
+    int first = INT_MAX;
+    int last = -1;
+    auto raise = [&](int column, std::uint8_t value) {
+      if (value > mask[column]) {
+        mask[column] = value;
+        onChange(base + column);
+        first = std::min(first, column);
+        last = column;
+      }
+    };
+    const int edgeEnd = inner.empty() ? outer.end : inner.begin;
+    for (int column = outer.begin; column < edgeEnd; ++column) {
+      raise(column, capsule.coverage(column, row));
+    }
+    if (!inner.empty()) {
+      for (int column = inner.begin; column < inner.end; ++column) {
+        raise(column, 255);
+      }
+      for (int column = inner.end; column < outer.end; ++column) {
+        raise(column, capsule.coverage(column, row));
+      }
+    }
+    if (last >= 0) {
+      stroke.touched.markRow(row, first, last + 1);
+      top = std::min(top, row);
+      bottom = row;
+      left = std::min(left, first);
+      right = std::max(right, last);
+    }
+  }
+  if (bottom < 0) {
+    return {};
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+void StrokeCanvas::composeTouched(const LiveStroke& stroke) {
+  if (stroke.mask.empty()) {
+    return;
+  }
+  stroke.touched.forEach([&](const PixelRect& tile) {
+    for (int row = tile.y; row < tile.bottom(); ++row) {
+      const std::size_t base = static_cast<std::size_t>(row) * width_;
+      for (int column = tile.x; column < tile.right(); ++column) {
+        if (stroke.mask[base + column] != 0) {
+          recompose(base + column);
+        }
+      }
+    }
+  });
+}
+
+// The shown pixel is always the cache with each live stroke laid over it in turn, rounded to
+// bytes after each, exactly as folding will store it: incremental drawing and a rebuild
+// therefore agree to the byte.
+void StrokeCanvas::recompose(std::size_t index) {
+  Rgba pixel = cache_[index];
+  for (const LiveStroke& stroke : live_) {
+    const std::uint8_t coverage = stroke.mask.empty() ? 0 : stroke.mask[index];
+    if (coverage != 0) {
+      pixel = stroke.paint.over(pixel, coverage);
+    }
+  }
+  out_[index] = pixel;
+}
+
+void StrokeCanvas::foldBottom() {
+  LiveStroke& stroke = live_.front();
+  if (!stroke.mask.empty()) {
+    // Alone when no live stroke above it has drawn anything: then the shown pixels already
+    // are the stroke over the cache.
+    const bool alone = std::all_of(live_.begin() + 1, live_.end(),
+                                   [](const LiveStroke& live) { return live.mask.empty(); });
+    fold(stroke, alone ? Fold::takeShown : Fold::composeCache);
+  }
+  live_.erase(live_.begin());
+}
+
+void StrokeCanvas::fold(LiveStroke& stroke, Fold how) {
+  stroke.touched.forEach([&](const PixelRect& tile) {
+    for (int row = tile.y; row < tile.bottom(); ++row) {
+      const std::size_t base = static_cast<std::size_t>(row) * width_ + tile.x;
+      std::uint8_t* mask = stroke.mask.data() + base;
+      Rgba* cache = cache_.data() + base;
+      Rgba* shown = out_.data() + base;
+      if (how == Fold::takeShown) {
+        std::copy_n(shown, tile.w, cache);
+      } else {
+        for (int i = 0; i < tile.w; ++i) {
+          if (mask[i] != 0) {
+            cache[i] = stroke.paint.over(cache[i], mask[i]);
+          }
+        }
+        if (how == Fold::composeCacheAndShown) {
+          std::copy_n(cache, tile.w, shown);
+        }
+      }
+      std::memset(mask, 0, tile.w);
+    }
+  });
+  stroke.touched.clear();
+  keepSpareMask(std::move(stroke.mask));
+}
+
+std::vector<std::uint8_t> StrokeCanvas::takeSpareMask() {
+  if (spareMasks_.empty()) {
+    return std::vector<std::uint8_t>(pixelCount(), 0);
+  }
+  std::vector<std::uint8_t> mask = std::move(spareMasks_.back());
+  spareMasks_.pop_back();
+  return mask;
+}
+
+// Enough spares for the usual live strokes; the extra masks that several strokes growing at
+// once needed go back to the system.
+void StrokeCanvas::keepSpareMask(std::vector<std::uint8_t> mask) {
+  if (spareMasks_.size() < kLiveStrokes && !mask.empty()) {
+    spareMasks_.push_back(std::move(mask));
+  }
+}
+
+}  // namespace render

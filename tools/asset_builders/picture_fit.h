@@ -1,0 +1,27 @@
+// Placing a drawing on its page: which viewBox shows the inked part centred in an area of a
+// given aspect with a margin, and how far the lines are thickened for that scale.
+#pragma once
+
+#include "tools/asset_builders/svg_document.h"
+
+namespace tools {
+
+struct FitTarget {
+  double width = 680;  // the area, in stage units
+  double height = 500;
+  double margin = 24;     // kept clear of ink on every side
+  double lineWidth = 26;  // wanted line width on the stage
+  double minThickening = 1.25;
+  double maxThickening = 2.25;
+};
+
+struct Fit {
+  ViewBox viewBox;
+  double thickening = 1;
+  double scale = 1;  // stage units per drawing unit
+};
+
+// Rewrites source as line art fitted to target; the result is ready to write out.
+SvgDocument fitPicture(const SvgDocument& source, const FitTarget& target, Fit* fitOut = nullptr);
+
+}  // namespace tools
