@@ -1,0 +1,34 @@
+// Where the 1280 x 800 stage lies in a window of a given pixel size: scaled to fit with its
+// aspect kept, centred, the rest left to letterbox bars.
+#pragma once
+
+#include "platform/scene/geometry.h"
+
+namespace sdl {
+
+struct PixelBox {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+struct StageFit {
+  int windowWidthPx = 0;
+  int windowHeightPx = 0;
+  double scale = 1;
+  double offsetX = 0;
+  double offsetY = 0;
+
+  static StageFit forWindow(int widthPx, int heightPx);
+
+  // Stage units to window pixels, snapped so that neighbouring boxes share their edges.
+  PixelBox toPixels(const scene::Rect& stageRect) const;
+  // The whole stage in window pixels.
+  PixelBox stageBox() const { return toPixels({0, 0, scene::kStageWidth, scene::kStageHeight}); }
+  scene::Point toStage(double xPx, double yPx) const;
+
+  friend bool operator==(const StageFit&, const StageFit&) = default;
+};
+
+}  // namespace sdl

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The real app in a virtual X display, driven with xdotool as a child would: the title, the
+# menu and a page each show their own art; the end screen's Rate and promoted-app buttons
+# open their store pages; closing the window ends the app with status 0.
+# Usage: window_walk.sh APP X_WINDOW_TOOL
+set -euo pipefail
+
+app=$1
+tool=$2
+if [ -z "${WINDOW_WALK_INSIDE:-}" ]; then
+  export WINDOW_WALK_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+mkdir -p "$work/bin" "$XDG_DATA_HOME"
+# A recording stand-in for the desktop's link opener.
+cat >"$work/bin/xdg-open" <<FAKE
+#!/bin/sh
+echo "\$@" >>"$work/links"
+FAKE
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH
+
+fail() {
+  echo "FAIL: $*" >&2
+  "$tool" grab "${E2E_SHOT_DIR:-$work}/failure.png" || true
+  exit 1
+}
+
+# The 1280 x 800 stage fills the 1280 x 1024 screen's width: stage y + 112 is screen y.
+top=112
+tap() {
+  xdotool mousemove "$1" $(($2 + top)) click 1
+  sleep "${3:-0.5}"
+}
+pixel() { "$tool" pixel "$1" $(($2 + top)); }
+# near X Y R G B: the stage pixel is within 12 of that colour on every channel.
+near() {
+  read -r r g b < <(pixel "$1" "$2")
+  ((${r} - $3 < 13 && $3 - ${r} < 13 && ${g} - $4 < 13 && $4 - ${g} < 13 && ${b} - $5 < 13 &&
+    $5 - ${b} < 13))
+}
+expect() {
+  local what=$1
+  shift
+  near "$@" || fail "$what: $(pixel "$1" "$2") at $1,$2, expected $3 $4 $5"
+}
+# Waits up to 4 s for a probe to hold.
+await() {
+  for _ in $(seq 40); do
+    near "${@:2}" && return 0
+    sleep 0.1
+  done
+  expect "$@"
+}
+shot() {
+  if [ -n "${E2E_SHOT_DIR:-}" ]; then "$tool" grab "$E2E_SHOT_DIR/$1.png"; fi
+}
+adShown() { near 20 20 32 33 36; }
+closeAd() { tap 1204 68 0.6; }
+
+"$app" 2>"$work/stderr" &
+pid=$!
+window=$(timeout 10 xdotool search --sync --name '^Little Colours$' | head -1) ||
+  fail "no window"
+
+# Title: its start button, on the title's background out to the letterbox.
+await "title start button" 640 640 80 196 110
+expect "title letterbox" 640 -100 255 246 224
+shot title
+tap 640 550
+# Menu: the tinted tiles of the categories.
+await "menu Cars tile" 240 180 255 225 220
+shot menu
+tap 240 250
+# A page: the palette and the picture card on the page's own background.
+await "page red swatch" 86 196 255 0 0
+expect "page background" 640 40 228 241 250
+expect "page picture card" 640 300 255 255 255
+shot page
+
+# On through the Cars pages, closing the interstitials on the way, to the end screen.
+for _ in $(seq 15); do
+  tap 1148 716 0.4
+  if adShown; then closeAd; fi
+done
+sleep 1
+if adShown; then closeAd; fi
+# The stand-in banner at the top centre of the end screen.
+await "end-screen banner" 495 25 241 243 244
+shot end
+tap 380 610 0.8
+tap 640 610 0.8
+grep -q "id=io.github.littlecolours.colouringbook" "$work/links" 2>/dev/null ||
+  fail "Rate opened no link to the app's own page"
+grep -q "id=io.github.littlecolours.puzzles" "$work/links" 2>/dev/null ||
+  fail "the promoted-app button opened no link"
+# Retry: the menu again.
+tap 640 370
+await "menu after Retry" 240 180 255 225 220
+
+"$tool" close "$window"
+status=0
+wait "$pid" || status=$?
+((status == 0)) || fail "the app ended with status $status: $(cat "$work/stderr")"
+echo "window walk passed"

@@ -1,0 +1,131 @@
+// The `shot` command: the root view drawn by the app's own renderer into an offscreen
+// window of the stage's size, saved as a PNG. Needs no display.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/layout_library.h"
+#include "platform/sdl/draw/art_cache.h"
+#include "platform/sdl/draw/frame_capture.h"
+#include "platform/sdl/draw/scene_painter.h"
+#include "platform/sdl/draw/sdl_handles.h"
+#include "platform/sdl/draw/stage_fit.h"
+#include "platform/sdl/draw/stroke_texture.h"
+#include "render/stroke_source.h"
+#include "screens/required_objects.h"
+#include "tools/colouring_sim/shooter.h"
+
+namespace colouring_sim {
+namespace {
+
+// The background of the layout the root view was built from: the one whose objects it
+// holds, name for name ("{...}" names stand for any). White, as a layout's default, when
+// the view shows no layout.
+std::uint32_t backgroundOf(const scene::RootView& root, const scene::LayoutLibrary& layouts) {
+  std::vector<std::string> shown;
+  for (const auto& child : root.children()) {
+    if (const auto* placed = std::get_if<std::shared_ptr<scene::PlacedObject>>(&child)) {
+      shown.push_back((*placed)->name());
+    }
+  }
+  for (const auto& [name, required] : screens::requiredObjects()) {
+    const auto& layout = layouts.layout(name);
+    bool same = layout.objects.size() == shown.size();
+    for (std::size_t i = 0; same && i < shown.size(); ++i) {
+      const auto& wanted = layout.objects[i].name;
+      same = wanted.find('{') != std::string::npos || wanted == shown[i];
+    }
+    if (same && !shown.empty()) {
+      return layout.background;
+    }
+  }
+  return 0xFFFFFF;
+}
+
+// SDL for one shot, on the offscreen video driver whatever the environment says.
+struct OffscreenSdl {
+  bool ok = false;
+  OffscreenSdl() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (ok && TTF_Init() != 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      ok = false;
+    }
+  }
+  ~OffscreenSdl() {
+    if (ok) {
+      TTF_Quit();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+  OffscreenSdl(const OffscreenSdl&) = delete;
+  OffscreenSdl& operator=(const OffscreenSdl&) = delete;
+};
+
+std::optional<std::string> shoot(const std::filesystem::path& assets, const scene::RootView& root,
+                                 const std::string& file) {
+  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
+  OffscreenSdl runtime;
+  if (!runtime.ok) {
+    return std::string("cannot start SDL offscreen: ") + SDL_GetError();
+  }
+  const int w = static_cast<int>(scene::kStageWidth);
+  const int h = static_cast<int>(scene::kStageHeight);
+  sdl::WindowPtr window(SDL_CreateWindow("shot", 0, 0, w, h, SDL_WINDOW_HIDDEN));
+  if (!window) {
+    return std::string("cannot open an offscreen window: ") + SDL_GetError();
+  }
+  // The software renderer draws the same pixels on every machine.
+  sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    return std::string("cannot draw offscreen: ") + SDL_GetError();
+  }
+  const sdl::StageFit fit = sdl::StageFit::forWindow(w, h);
+
+  render::StrokeCanvas canvas;
+  canvas.resize(w, h, fit.scale, 0, 0);
+  std::vector<std::vector<render::StagePoint>> paths;
+  std::vector<const scene::StrokeLayer*> layers;
+  for (const auto& child : root.children()) {
+    if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
+      layers.push_back(layer->get());
+      auto& path = paths.emplace_back();
+      for (const auto& p : (*layer)->points()) {
+        path.push_back({p.x, p.y});
+      }
+    }
+  }
+  std::vector<render::StrokeSource> sources;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const auto& style = layers[i]->style();
+    sources.push_back({style.rgb, style.opacity, style.width, &paths[i]});
+  }
+  render::rebuild(canvas, sources);
+
+  sdl::ArtCache art(renderer.get(), assets, sdl::appFontFile(assets));
+  sdl::StrokeTexture strokes(renderer.get());
+  strokes.upload(canvas, {0, 0, canvas.width(), canvas.height()});
+  sdl::ScenePainter painter(renderer.get(), art);
+  painter.paint(root, backgroundOf(root, layouts), fit, &strokes);
+  return sdl::saveFrame(renderer.get(), file);
+}
+
+}  // namespace
+
+Shooter makeShooter(const std::filesystem::path& assetsDir) {
+  return [assetsDir](const scene::RootView& root,
+                     const std::string& file) -> std::optional<std::string> {
+    try {
+      return shoot(assetsDir, root, file);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  };
+}
+
+}  // namespace colouring_sim
