@@ -21,10 +21,6 @@ inline Rgba over(Rgba below, Rgba colour, float alpha) {
   if (!(alpha > 0)) {
     return below;
   }
-  if (below.a == 0) {
-    // What the weighted mean below gives exactly, without the division.
-    return {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(alpha * 255 + 0.5f)};
-  }
   const float belowAlpha = below.a * (1.0f / 255);
   const float outAlpha = alpha + belowAlpha * (1 - alpha);
   const float top = alpha / outAlpha;

@@ -6,8 +6,8 @@ namespace render {
 
 namespace {
 
-// More strokes than this, growing at once, would each need a mask the size of the window. The
-// stroke handlers never grow more than one per colour.
+// Each live stroke that has drawn holds a mask the size of the window, so no more than this
+// many grow together without a redraw; the stroke handlers grow at most one per colour.
 constexpr std::size_t kMostGrowing = 24;
 
 const scene::StrokeLayer* strokeLayerOf(const scene::Child& child) {

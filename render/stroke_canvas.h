@@ -49,7 +49,7 @@ class StrokeCanvas {
   // cache, and the caller must rebuild to draw it.
   bool addSegment(StrokeId stroke, StagePoint from, StagePoint to);
   // The segments between consecutive points, on the newest stroke, composed once at the end:
-  // what a rebuild uses.
+  // how a rebuild draws the strokes it keeps live.
   void addPath(std::span<const StagePoint> points);
   // The same on a live stroke; false when that stroke is not live.
   bool addPath(StrokeId stroke, std::span<const StagePoint> points);

@@ -61,7 +61,7 @@ void AppController::applyMenuUnlock() {
   if (isUnlocked()) {
     const auto& dinosaurs = screens::kCategories[screens::kDinosaurs];
     armClick(categoryButtons_[screens::kDinosaurs], dinosaurs.handler,
-             [this, &dinosaurs] { categoryHandler(dinosaurs); });
+             [this] { categoryHandler(screens::kCategories[screens::kDinosaurs]); });
   }
   showDaysLeft();
 }

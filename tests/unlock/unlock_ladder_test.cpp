@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "unlock/unlock_ladder.h"
@@ -45,6 +46,8 @@ const Case kCases[] = {
     {std::numeric_limits<double>::infinity(), "Unlocked", false, true},
     {kNaN, std::nullopt, false, false},
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << "age " << c.ageMs; }
 
 class Ladder : public testing::TestWithParam<Case> {};
 

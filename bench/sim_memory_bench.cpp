@@ -1,0 +1,86 @@
+// Memory per segment: the resident size of the headless driver, with the stroke renderer
+// following its root view, after a million segments drawn on one page, less the size before.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench/scribble.h"
+#include "bench/sim_session.h"
+#include "render/scene_strokes.h"
+
+namespace bench {
+namespace {
+
+// Where the page layout of the fixture keeps the picture, clear of every control.
+constexpr scene::Rect kPictureArea{300, 150, 680, 500};
+constexpr int kStrokes = 5000;
+constexpr int kMovesPerStroke = 200;
+constexpr int kWarmUpStrokes = 3;
+
+std::string pointerLine(const char* event, scene::Point p) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%s %.2f %.2f", event, p.x, p.y);
+  return line;
+}
+
+bool drawStrokes(SimSession& session, Scribbler& scribbler, int strokes) {
+  bool ok = true;
+  for (int s = 0; s < strokes; ++s) {
+    const std::vector<scene::Point> path = scribbler.path(kMovesPerStroke, 6);
+    ok &= session.run(pointerLine("press", path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      ok &= session.run(pointerLine("move", path[i]));
+    }
+    ok &= session.run(pointerLine("release", path.back()));
+  }
+  return ok;
+}
+
+std::size_t segmentsShown(const scene::RootView& root) {
+  std::size_t segments = 0;
+  for (const scene::Child& child : root.children()) {
+    if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
+      segments += (*layer)->segmentCount();
+    }
+  }
+  return segments;
+}
+
+void simMemoryPerSegment(benchmark::State& state) {
+  for (auto _ : state) {
+    SimSession session;
+    if (!session.run({"launch", "click buttonColorStart", "click ColorCars", "click Red"})) {
+      state.SkipWithError("the set-up script failed");
+      return;
+    }
+    scene::RootView& root = session.runner().platform().simDisplay().root();
+    render::SceneStrokes strokes;
+    strokes.attach(root);
+    strokes.resize(1280, 800, 1, 0, 0);
+    Scribbler scribbler(5, kPictureArea);
+    // The renderer's buffers are sized by the window, not by the strokes: let them settle.
+    drawStrokes(session, scribbler, kWarmUpStrokes);
+    const std::size_t segmentsBefore = segmentsShown(root);
+    const long before = residentBytes();
+    if (!drawStrokes(session, scribbler, kStrokes)) {
+      state.SkipWithError("the drawing script failed");
+      return;
+    }
+    const long after = residentBytes();
+    const std::size_t segments = segmentsShown(root) - segmentsBefore;
+    if (segments != static_cast<std::size_t>(kStrokes) * kMovesPerStroke) {
+      state.SkipWithError("the strokes did not get every segment");
+      return;
+    }
+    state.counters["segments"] = static_cast<double>(segments);
+    state.counters["resident_growth_MiB"] = static_cast<double>(after - before) / (1 << 20);
+    state.counters["bytes_per_segment"] =
+        static_cast<double>(after - before) / static_cast<double>(segments);
+    strokes.detach();
+  }
+}
+
+BENCHMARK(simMemoryPerSegment)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,77 @@
+# Shared by the bench/window_*.sh scripts: a virtual X display, the app started with a frame
+# trace, taps in stage units, and CPU time from /proc. Source it; it needs bash.
+#   WINDOW_APP   the app binary (default: build/colouring-book)
+#   WINDOW_TOOL  the end-to-end test's x-window-tool (default beside it in tests/)
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+app=${WINDOW_APP:-$repo/build/colouring-book}
+tool=${WINDOW_TOOL:-$(dirname "$app")/tests/x-window-tool}
+for needed in Xvfb xdotool "$app" "$tool"; do
+  command -v "$needed" >/dev/null || { echo "${0##*/}: $needed is needed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+display_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null && wait "$display_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number of our own, so that nothing else shares its X server.
+start_display() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    display_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
+    kill "$display_pid"
+  done
+  echo "${0##*/}: no X display could be started" >&2
+  exit 1
+}
+
+# Starts the app afresh with a trace in $work/trace; waits for its first frame.
+start_app() {
+  rm -rf "$work/data" "$work/trace"
+  mkdir -p "$work/data"
+  XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy COLOURING_TRACE="$work/trace" "$app" \
+    2>"$work/stderr" &
+  app_pid=$!
+  for _ in $(seq 100); do
+    grep -q first-present "$work/trace" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "${0##*/}: the app showed no frame" >&2
+  exit 1
+}
+
+stop_app() {
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+# Stage units to the 1280 x 1024 screen: the stage is letterboxed 112 px from the top.
+tap() {
+  xdotool mousemove "$1" $(($2 + 112)) click 1
+  sleep "${3:-0.5}"
+}
+
+# The app's CPU time so far, user and system, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+ticks_per_second=$(getconf CLK_TCK)
+
+# From the title to Cars page 1 with red selected.
+to_first_page() {
+  tap 640 550
+  tap 240 250 0.8
+  tap 86 196
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A scribble of 10000 pointer moves, one every 4 ms, on a colouring page under Xvfb, driven
+# by xdotool: the app's CPU time per 1000 moves, and event-to-present latency p50 and p99
+# (from each SDL event's time stamp to the return of the present that showed it).
+#   window_scribble.sh [RENDERER]   RENDERER: auto (the app's own choice, default),
+#                                   software, opengl, ... (SDL_RENDER_DRIVER)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window_common.sh"
+renderer=${1:-auto}
+moves=${SCRIBBLE_MOVES:-10000}
+if [ "$renderer" != auto ]; then
+  export SDL_RENDER_DRIVER=$renderer
+fi
+
+start_display
+start_app
+to_first_page
+# One xdotool process plays the whole scribble: a zigzag over the picture.
+script=("mousemove" "400" "$((300 + 112))" "mousedown" "1")
+for i in $(seq "$moves"); do
+  x=$((400 + (i * 7) % 480))
+  y=$((300 + 112 + (i * 13) % 300))
+  script+=("mousemove" "$x" "$y" "sleep" "0.004")
+done
+script+=("mouseup" "1")
+: >"$work/trace.mark"
+before=$(cpu_ticks)
+lines_before=$(wc -l <"$work/trace")
+xdotool "${script[@]}"
+sleep 0.5
+after=$(cpu_ticks)
+tail -n +"$((lines_before + 1))" "$work/trace" | awk '/^present/ { print $3 - $2 }' | sort -n |
+  awk -v moves="$moves" -v ticks=$((after - before)) -v hz="$ticks_per_second" \
+    -v renderer="$renderer" '
+  { d[NR] = $1 }
+  END {
+    p50 = d[int(NR * 0.50) + 1]; p99 = d[int(NR * 0.99) + 1]
+    printf "window scribble (%s renderer): %.0f ms CPU per 1000 moves; event to present p50 %d ms, p99 %d ms over %d frames\n",
+      renderer, 1000 * ticks / hz * 1000 / moves, p50, p99, NR
+  }'

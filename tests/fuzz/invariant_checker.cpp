@@ -1,0 +1,367 @@
+#include "tests/fuzz/invariant_checker.h"
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "colouring/palette_table.h"
+#include "platform/number_text.h"
+#include "screens/category_table.h"
+#include "unlock/unlock_ladder.h"
+
+namespace event_fuzz {
+namespace {
+
+using colouring::kPalette;
+using scene::PointerEvent;
+using screens::Kind;
+
+std::string firstWord(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  in >> word;
+  return word;
+}
+
+std::string secondWord(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  in >> word >> word;
+  return word;
+}
+
+bool sameNumber(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+bool armed(const scene::RootView& root, const std::string& object, std::string_view handler) {
+  auto placed = root.find(object);
+  if (!placed) {
+    return false;
+  }
+  for (const auto& h : placed->clickHandlers()) {
+    if (h.name == handler) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const scene::ObjectLayout* layoutObject(const scene::LayoutLibrary& layouts,
+                                        const std::string& layout, const std::string& name) {
+  if (!layouts.has(layout)) {
+    return nullptr;
+  }
+  for (const auto& object : layouts.layout(layout).objects) {
+    if (object.name == name) {
+      return &object;
+    }
+  }
+  return nullptr;
+}
+
+std::string describe(const screens::Position& p) {
+  std::string text = "position " + std::to_string(p.sequence) + " " + std::to_string(p.index) +
+                     " " + std::string(screens::kindName(p.kind));
+  if (p.category >= 0) {
+    text += ' ';
+    text += screens::kCategories[static_cast<std::size_t>(p.category)].name;
+    text += ' ';
+    text += std::to_string(p.page);
+  }
+  return text;
+}
+
+}  // namespace
+
+InvariantChecker::InvariantChecker(const scene::LayoutLibrary& layouts) : layouts_(layouts) {}
+
+void InvariantChecker::beforeLine(const std::string& line) {
+  std::string command = firstWord(line);
+  launchLine_ = command == "launch" || command == "relaunch";
+  if (ended_ && command != "relaunch") {
+    return;  // after the app ends the driver skips every line but relaunch
+  }
+  if (command == "ads") {
+    pendingAds_.supported = secondWord(line) == "supported";
+  } else if (command == "admob") {
+    pendingAds_.admob = secondWord(line) == "supported";
+  } else if (command == "store") {
+    storeSetUpPending_ = true;
+  } else if (launchLine_) {
+    launchedAds_ = pendingAds_;
+    storeSetUpApplied_ = storeSetUpPending_;
+    storeSetUpPending_ = false;
+    lastRow_.reset();
+    ended_ = false;
+  }
+}
+
+std::optional<std::string> InvariantChecker::afterLine(const std::string& line,
+                                                       const std::string& output,
+                                                       colouring_sim::ScriptRunner& runner) {
+  (void)line;
+  if (auto broken = checkOutput(output)) {
+    return broken;
+  }
+  if (auto broken = checkStore(runner, launchLine_)) {
+    return broken;
+  }
+  if (!runner.running()) {
+    ended_ = ended_ || ranBefore_;
+    lastRow_.reset();
+    auto& root = runner.platform().simDisplay().root();
+    if (!root.children().empty()) {
+      return "the app has ended but the root view still holds children";
+    }
+    return std::nullopt;
+  }
+  ranBefore_ = true;
+  return checkScreen(runner);
+}
+
+std::optional<std::string> InvariantChecker::checkOutput(const std::string& output) const {
+  // The sessions are valid scripts: the only error a line may print is an ad notification
+  // with nothing of its kind pending, which depends on what the app asked for.
+  std::istringstream in(output);
+  for (std::string printed; std::getline(in, printed);) {
+    if (printed.rfind("error ", 0) == 0 &&
+        printed.find(": nothing to notify") == std::string::npos) {
+      return "the driver printed \"" + printed + "\"";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::checkStore(colouring_sim::ScriptRunner& runner,
+                                                        bool launched) {
+  const auto& content =
+      runner.platform().simStore().store(std::string(unlock::kStoreName)).content();
+  std::optional<double> now;
+  for (const auto& [key, value] : content.values) {
+    if (key != unlock::kStampKey) {
+      return "the store holds a key other than now: " + key;
+    }
+    now = value;
+  }
+  if (launched && storeSetUpApplied_) {
+    stamp_ = now;  // the script set the store up afresh
+    return std::nullopt;
+  }
+  if (stamp_) {
+    if (!now || !sameNumber(*now, *stamp_)) {
+      return "the persisted stamp changed from " + platform::formatNumber(*stamp_) + " to " +
+             (now ? platform::formatNumber(*now) : std::string("nothing"));
+    }
+  } else if (now) {
+    stamp_ = now;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRunner& runner) {
+  const app::AppController& controller = *runner.controller();
+  const app::ControllerState state = controller.state();
+  const auto& positions = controller.screenTable().positions();
+  if (positions.size() != 135) {
+    return "the screen table holds " + std::to_string(positions.size()) + " positions";
+  }
+  if (state.position < positions.data() || state.position >= positions.data() + positions.size()) {
+    return "the current position is not one of the 135";
+  }
+  const auto row = static_cast<std::size_t>(state.position - positions.data());
+  const screens::Position& p = *state.position;
+  const std::string where = " (" + describe(p) + ")";
+
+  if (state.playing != (p.kind == Kind::transition)) {
+    return std::string("the play mode is ") + (state.playing ? "playing" : "staying") + where;
+  }
+
+  const scene::RootView& root = runner.platform().simDisplay().root();
+  const auto& handlers = root.windowHandlers();
+  auto press = handlers.armedNames(PointerEvent::press);
+  if (press.size() > 1) {
+    return std::to_string(press.size()) + " stroke-start handlers are armed" + where;
+  }
+  std::optional<std::size_t> selected;
+  for (std::size_t e = 0; e < kPalette.size(); ++e) {
+    if (!press.empty() && press[0] == kPalette[e].strokeStart) {
+      selected = e;
+    }
+  }
+  if (!press.empty() && !selected) {
+    return "an unknown press handler is armed: " + press[0] + where;
+  }
+  for (const auto& name : handlers.armedNames(PointerEvent::move)) {
+    bool known = false;
+    for (const auto& entry : kPalette) {
+      known = known || name == entry.strokeExtend;
+    }
+    if (!known) {
+      return "an unknown move handler is armed: " + name + where;
+    }
+  }
+  for (const auto& name : handlers.armedNames(PointerEvent::release)) {
+    if (name != "stopDraw") {
+      return "an unknown release handler is armed: " + name + where;
+    }
+  }
+
+  std::vector<std::size_t> opaque;
+  for (std::size_t e = 0; e < kPalette.size(); ++e) {
+    auto swatch = root.find(std::string(kPalette[e].swatch));
+    if (swatch && swatch->opacity() == 1) {
+      opaque.push_back(e);
+    }
+  }
+  if (selected) {
+    if (p.kind != Kind::page) {
+      return "a stroke-start handler is armed off a colouring page" + where;
+    }
+    if (opaque.size() != 1 || opaque[0] != *selected) {
+      return std::to_string(opaque.size()) + " swatches at full opacity while " + press[0] +
+             " is armed" + where;
+    }
+  } else if (!opaque.empty()) {
+    return std::string("swatch ") + std::string(kPalette[opaque[0]].swatch) +
+           " is at full opacity with no stroke-start handler armed" + where;
+  }
+
+  if (root.strokeCount() > 0 && p.kind != Kind::page) {
+    return std::to_string(root.strokeCount()) + " strokes are shown off a colouring page" + where;
+  }
+  for (const auto& child : root.children()) {
+    if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
+      bool matches = false;
+      for (const auto& entry : kPalette) {
+        matches =
+            matches || ((*layer)->tag() == entry.swatch && (*layer)->style().rgb == entry.rgb);
+      }
+      if (!matches) {
+        return "a stroke of " + (*layer)->tag() + " has the wrong colour" + where;
+      }
+    }
+  }
+
+  switch (p.kind) {
+    case Kind::title:
+      if (!armed(root, "buttonColorStart", "onMouseClickStartGame")) {
+        return "the start button has no handler" + where;
+      }
+      break;
+    case Kind::clear:
+      return "the Clear step was entered";
+    case Kind::transition:
+      if (!root.children().empty()) {
+        return std::to_string(root.children().size()) +
+               " children in the root view on a transition step" + where;
+      }
+      break;
+    case Kind::menu: {
+      if (lastRow_ != row) {
+        // Every menu entry computes the age afresh from the store and the clock.
+        const auto& values =
+            runner.platform().simStore().store(std::string(unlock::kStoreName)).content().values;
+        auto now = values.find(unlock::kStampKey);
+        double expected =
+            now == values.end() ? std::nan("") : runner.platform().simClock().nowMs() - now->second;
+        if (!sameNumber(state.ageMS, expected)) {
+          return "the menu entry set ageMS to " + platform::formatNumber(state.ageMS) + ", not " +
+                 platform::formatNumber(expected);
+        }
+      }
+      for (std::size_t c = 0; c < screens::kCategories.size(); ++c) {
+        const auto& category = screens::kCategories[c];
+        bool want = static_cast<int>(c) != screens::kDinosaurs || unlock::isUnlocked(state.ageMS);
+        if (armed(root, std::string(category.button), category.handler) != want) {
+          return std::string(category.button) + (want ? " has no handler" : " has a handler") +
+                 " at ageMS " + platform::formatNumber(state.ageMS);
+        }
+      }
+      if (auto broken = checkBadge(root, "menu", state.ageMS)) {
+        return broken;
+      }
+      break;
+    }
+    case Kind::page:
+      if (auto broken = checkPage(root, p, state.ageMS)) {
+        return *broken + where;
+      }
+      break;
+    case Kind::end: {
+      constexpr std::pair<const char*, const char*> kControls[] = {
+          {"RateButton", "mousePressRate"},
+          {"GameRetry", "onMouseClickStartGameRetry"},
+          {"buttonexitde", "clickExitde"},
+          {"PageButton", "mousePressPage"}};
+      for (const auto& [control, handler] : kControls) {
+        if (!armed(root, control, handler)) {
+          return std::string(control) + " has no handler" + where;
+        }
+      }
+      break;
+    }
+  }
+
+  if (state.setupComplete && !(launchedAds_.supported && launchedAds_.admob)) {
+    return "ads became available on a device that does not support them";
+  }
+  if (state.adShown && !state.setupComplete) {
+    return "a banner was shown before the ad service was ready";
+  }
+  if (state.adViewHeld && !state.adShown) {
+    return "a banner is held that was never shown";
+  }
+  if (state.interstitialHeld && !state.setupComplete) {
+    return "an interstitial is held before the ad service was ready";
+  }
+  lastRow_ = row;
+  return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::checkPage(const scene::RootView& root,
+                                                       const screens::Position& p,
+                                                       double ageMS) const {
+  const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
+  std::string next = screens::nextButtonName(category, p.page);
+  if (!armed(root, next, screens::nextHandlerName(category, p.page))) {
+    return "the Next button " + next + " has no handler";
+  }
+  bool unlocked = unlock::isUnlocked(ageMS);
+  for (const auto& entry : kPalette) {
+    bool want = entry.set == colouring::Set::base || unlocked;
+    if (armed(root, std::string(entry.swatch), entry.selection) != want) {
+      return std::string(entry.swatch) + (want ? " has no handler" : " has a handler") +
+             " at ageMS " + platform::formatNumber(ageMS);
+    }
+  }
+  auto more = root.find("moreColors");
+  const auto* shipped = layoutObject(layouts_, "page", "moreColors");
+  if (more && shipped) {
+    bool want = unlocked ? true : unlock::isLocked(ageMS) ? false : shipped->visible;
+    if (more->visible() != want) {
+      return std::string("moreColors is ") + (more->visible() ? "shown" : "hidden") + " at ageMS " +
+             platform::formatNumber(ageMS);
+    }
+  }
+  return checkBadge(root, "page", ageMS);
+}
+
+std::optional<std::string> InvariantChecker::checkBadge(const scene::RootView& root,
+                                                        const std::string& layout,
+                                                        double ageMS) const {
+  auto badge = root.find("mcDays");
+  const auto* shipped = layoutObject(layouts_, layout, "mcDays");
+  if (!badge || !shipped) {
+    return std::nullopt;
+  }
+  auto rung = unlock::badgeState(ageMS);
+  std::string want = rung ? std::string(*rung) : shipped->initialState;
+  if (badge->state() != want) {
+    return "the badge on the " + layout + " shows " + badge->state() + ", not " + want +
+           " at ageMS " + platform::formatNumber(ageMS);
+  }
+  return std::nullopt;
+}
+
+}  // namespace event_fuzz
