@@ -7,9 +7,9 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "app/app_controller.h"
+#include "platform/assets_dir.h"
 #include "platform/scene/layout_library.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/asset_check.h"
@@ -22,19 +22,6 @@
 namespace {
 
 constexpr const char* kTitle = "Little Colours";
-
-// COLOURING_ASSETS in the environment, else the assets folder beside the binary.
-std::filesystem::path assetsDir(const char* argv0) {
-  if (const char* set = std::getenv("COLOURING_ASSETS"); set != nullptr && *set != '\0') {
-    return set;
-  }
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) {
-    exe = std::filesystem::absolute(argv0, ec);
-  }
-  return exe.parent_path() / "assets";
-}
 
 // SDL_ttf, needed already by the asset check, then SDL's video; ended in reverse.
 struct SdlRuntime {
@@ -97,7 +84,7 @@ int run(const std::filesystem::path& assets) {
 
 int main(int /*argc*/, char** argv) {
   try {
-    return run(assetsDir(argv[0]));
+    return run(platform::assetsDir(argv[0]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "colouring-book: %s\n", e.what());
     return 1;

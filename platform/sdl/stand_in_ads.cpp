@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/draw/scene_painter.h"
+
 namespace sdl {
 namespace {
 
@@ -24,18 +26,6 @@ constexpr const char* kCloseDocument =
     "<circle cx='44' cy='44' r='40' fill='#FFFFFF' stroke='#5F6368' stroke-width='4'/>"
     "<path d='M28 28 L60 60 M60 28 L28 60' stroke='#3C4043' stroke-width='8' "
     "stroke-linecap='round'/></svg>";
-
-void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box) {
-  if (texture == nullptr) {
-    return;
-  }
-  int w = 0;
-  int h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  const SDL_Rect target{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopy(renderer, texture, nullptr, &target);
-}
 
 void label(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit, const scene::Rect& where,
            const char* text, double sizeUnits, std::uint32_t rgb) {

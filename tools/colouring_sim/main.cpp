@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/assets_dir.h"
 #include "platform/scene/layout_library.h"
 #include "screens/required_objects.h"
-#include "tools/colouring_sim/assets_dir.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::filesystem::path assets = colouring_sim::assetsDir(argv[0]);
+    std::filesystem::path assets = platform::assetsDir(argv[0]);
     auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
     std::ios::sync_with_stdio(false);
     colouring_sim::ScriptRunner runner(std::cout, layouts);

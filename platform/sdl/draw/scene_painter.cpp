@@ -35,18 +35,18 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
   const PixelBox box = fit.toPixels(object.bounds());
   const scene::Art& art = object.currentArt();
   if ((art.fill >> 24) != 0) {
-    copyCentred(art_.fill(art.fill, box.w, box.h), box, alpha);
+    copyCentred(renderer_, art_.fill(art.fill, box.w, box.h), box, alpha);
   }
   if (!art.file.empty()) {
-    copyCentred(art_.svg(art.file, box.w, box.h), box, alpha);
+    copyCentred(renderer_, art_.svg(art.file, box.w, box.h), box, alpha);
   }
   if (!art.text.empty()) {
     const int sizePx = static_cast<int>(std::lround(art.textSize * fit.scale));
-    copyCentred(art_.text(art.text, sizePx, art.textColour, box.w), box, alpha);
+    copyCentred(renderer_, art_.text(art.text, sizePx, art.textColour, box.w), box, alpha);
   }
 }
 
-void ScenePainter::copyCentred(SDL_Texture* texture, const PixelBox& box, Uint8 alpha) {
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box, Uint8 alpha) {
   if (texture == nullptr) {
     return;
   }
@@ -55,7 +55,7 @@ void ScenePainter::copyCentred(SDL_Texture* texture, const PixelBox& box, Uint8 
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const SDL_Rect target{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
   SDL_SetTextureAlphaMod(texture, alpha);
-  SDL_RenderCopy(renderer_, texture, nullptr, &target);
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
 }
 
 }  // namespace sdl

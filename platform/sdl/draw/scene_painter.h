@@ -13,6 +13,10 @@
 
 namespace sdl {
 
+// The texture centred in the box at its own size, with that alpha; nothing for no texture.
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box,
+                 Uint8 alpha = 255);
+
 class ScenePainter {
  public:
   ScenePainter(SDL_Renderer* renderer, ArtCache& art) : renderer_(renderer), art_(art) {}
@@ -24,8 +28,6 @@ class ScenePainter {
   void paintObject(const scene::PlacedObject& object, const StageFit& fit);
 
  private:
-  void copyCentred(SDL_Texture* texture, const PixelBox& box, Uint8 alpha);
-
   SDL_Renderer* renderer_;
   ArtCache& art_;
 };

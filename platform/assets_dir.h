@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-namespace colouring_sim {
+namespace platform {
 
 std::filesystem::path assetsDir(const char* argv0);
 
-}  // namespace colouring_sim
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "tools/colouring_sim/assets_dir.h"
+#include "platform/assets_dir.h"
 
 #include <cstdlib>
 #include <system_error>
 
-namespace colouring_sim {
+namespace platform {
 
 std::filesystem::path assetsDir(const char* argv0) {
   if (const char* set = std::getenv("COLOURING_ASSETS"); set != nullptr && *set != '\0') {
@@ -17,4 +17,4 @@ std::filesystem::path assetsDir(const char* argv0) {
   return exe.parent_path() / "assets";
 }
 
-}  // namespace colouring_sim
+}  // namespace platform
