@@ -255,7 +255,8 @@ void ScriptRunner::runLine(const std::string& line, int lineNumber) {
       }
       count = *parsed;
     }
-    for (long long i = 0; i < count && controller_; ++i) {
+    // A staying app ignores its ticks, so the rest of a long count would change nothing.
+    for (long long i = 0; i < count && controller_ && controller_->state().playing; ++i) {
       controller_->displayTick();
       afterEvent();
     }
