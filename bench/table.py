@@ -1,12 +1,23 @@
-"""Turns the JSON output of the benchmark programs into the table of figures and budgets."""
+"""Turns the JSON output of the benchmark programs, and the figures the window scripts report,
+into the one table of figures and budgets.
+
+    table.py RESULTS.json... [--window=FILE]
+
+FILE holds the window scripts' "name value" lines; without --window those rows say they were
+skipped. Exits non-zero when a figure misses its budget or a window figure is missing."""
 
 import json
+import os
 import re
 import sys
 
 PER_MOVE_P99_BUDGET_US = 100
 RATIO_BUDGET = 1.1
 MEMORY_BUDGET_BYTES = 64
+FIRST_FRAME_BUDGET_MS = 150
+IDLE_BUDGET_PERCENT = 0.5
+EVENT_TO_PRESENT_P99_BUDGET_MS = 16.7
+CPU_PER_1000_MOVES_BUDGET_MS = 500
 
 
 def load(files):
@@ -49,7 +60,105 @@ def verdict(ok):
     return "yes" if ok else "NO"
 
 
-def main(files):
+def load_window(name):
+    figures = {}
+    with open(name, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 2:
+                figures[parts[0]] = parts[1]
+    return figures
+
+
+def window_rows(figures):
+    """The figures of the app under Xvfb; None for figures when they were not measured."""
+    rows = []
+
+    def number(name):
+        if figures is None or name not in figures:
+            return None
+        try:
+            return float(figures[name])
+        except ValueError:
+            return None
+
+    def row(label, value, budget, met):
+        if figures is None:
+            rows.append((label, "skipped (--no-window)", budget, ""))
+        elif value is None:
+            rows.append((label, "not measured", budget, "NO"))
+        else:
+            rows.append((label, value, budget, met))
+
+    median = number("first_frame_median_ms")
+    launches = number("first_frame_launches")
+    row(f"Exec to first presented frame, median of {int(launches or 10)} launches",
+        None if median is None else
+        f"{median:.0f} ms ({number('first_frame_min_ms'):.0f} to "
+        f"{number('first_frame_max_ms'):.0f})",
+        f"< {FIRST_FRAME_BUDGET_MS} ms",
+        verdict(median is not None and median < FIRST_FRAME_BUDGET_MS))
+    seconds = int(number("idle_seconds") or 10)
+    for key, where in (("idle_title_percent", "title screen"),
+                       ("idle_page_percent", "page with 100 strokes")):
+        idle = number(key)
+        row(f"Idle CPU over {seconds} s, {where}",
+            None if idle is None else f"{idle:.2f}% of a core",
+            f"< {IDLE_BUDGET_PERCENT}% of a core",
+            verdict(idle is not None and idle < IDLE_BUDGET_PERCENT))
+    moves = int(number("scribble_moves") or 10000)
+    p50, p99 = number("scribble_auto_p50_ms"), number("scribble_auto_p99_ms")
+    row(f"Event to present, scribble of {moves} moves (app's renderer): p50 / p99",
+        None if p99 is None else f"{p50:.0f} / {p99:.0f} ms ({int(number('scribble_auto_frames'))}"
+        " frames, 1 ms steps)",
+        f"p99 < {EVENT_TO_PRESENT_P99_BUDGET_MS} ms",
+        verdict(p99 is not None and p99 < EVENT_TO_PRESENT_P99_BUDGET_MS))
+    gpu = figures.get("gpu_device") if figures else None
+    chosen = {"no": "software, the app's choice with no GPU",
+              "yes": "the app's choice: a GPU is present"}.get(gpu, "the app's choice")
+    cpu = number("scribble_auto_cpu_ms_per_1000_moves")
+    row(f"CPU per 1000 moves, scribble at 1 move / 4 ms ({chosen})",
+        None if cpu is None else f"{cpu:.0f} ms",
+        f"< {CPU_PER_1000_MOVES_BUDGET_MS} ms",
+        verdict(cpu is not None and cpu < CPU_PER_1000_MOVES_BUDGET_MS))
+    gl = number("scribble_opengl_cpu_ms_per_1000_moves")
+    gl99 = number("scribble_opengl_p99_ms")
+    gl_text = None
+    if gl is not None:
+        gl_text = f"{gl:.0f} ms" + ("" if gl99 is None else f" (event to present p99 {gl99:.0f} ms)")
+    # SDL's default renderer is measured to show why the app passes it over without a GPU; the
+    # budget holds the renderer the app runs on.
+    if gpu == "no":
+        row("CPU per 1000 moves, same scribble, SDL's default renderer (OpenGL)", gl_text,
+            "not the app's choice", "")
+    else:
+        row("CPU per 1000 moves, same scribble, SDL's default renderer (OpenGL)", gl_text,
+            f"< {CPU_PER_1000_MOVES_BUDGET_MS} ms",
+            verdict(gl is not None and gl < CPU_PER_1000_MOVES_BUDGET_MS))
+    return rows
+
+
+def machine():
+    model = "?"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return model, os.cpu_count()
+
+
+def main(args):
+    window_file = None
+    files = []
+    for arg in args:
+        if arg.startswith("--window="):
+            window_file = arg[len("--window="):]
+        else:
+            files.append(arg)
     runs, context = load(files)
     rows = []
 
@@ -84,14 +193,15 @@ def main(files):
                      verdict(long_stroke["p99_us"] < PER_MOVE_P99_BUDGET_US)))
     several = find(runs, "moveCostSeveralGrowing", strokes=1000, growing=3)
     if several is not None:
-        rows.append(("Move event growing 3 strokes at once (taps left their handlers armed), "
+        rows.append(("Move event growing 3 strokes at once, "
                      "1000 strokes: p50 / p99",
                      f"{several['p50_us']:.2f} / {several['p99_us']:.2f} µs", "", ""))
     percentile_rows("frameCost", "Frame cost (stroke layer, CPU)", [1, 100, 1000])
     for count in (1, 100, 1000):
         rebuild = find(runs, "rebuildCost", strokes=count)
         if rebuild is not None:
-            rows.append((f"Redraw from the paths on resize, {count} stroke{'s' if count > 1 else ''}",
+            rows.append((f"Redraw from the paths on resize (2560 x 1600), {count} "
+                         f"stroke{'s' if count > 1 else ''}",
                          f"{rebuild['real_time']:.0f} ms", "", ""))
 
     memory = find(runs, "simMemoryPerSegment")
@@ -105,12 +215,12 @@ def main(files):
     if throughput is not None:
         rows.append((f"Headless driver, session of {int(throughput['events'])} events",
                      f"{throughput['events_per_s'] / 1e6:.2f} M events/s", "", ""))
+    rows += window_rows(load_window(window_file) if window_file else None)
 
-    if context:
-        load_text = ", ".join(f"{x:.2f}" for x in context.get("load_avg", []))
-        print(f"Release build; {context.get('num_cpus', '?')} CPUs visible at "
-              f"{context.get('mhz_per_cpu', '?')} MHz; load average {load_text or '?'}")
-        print()
+    model, cpus = machine()
+    load_text = ", ".join(f"{x:.2f}" for x in context.get("load_avg", [])) if context else ""
+    print(f"Release build; {model}, {cpus} CPUs visible; load average {load_text or '?'}")
+    print()
     header = ("Figure", "Value", "Budget", "Met")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(4)]
     for row in [header, tuple("-" * w for w in widths)] + rows:

@@ -1,14 +1,21 @@
 # Shared by the bench/window_*.sh scripts: a virtual X display, the app started with a frame
-# trace, taps in stage units, and CPU time from /proc. Source it; it needs bash.
-#   WINDOW_APP   the app binary (default: build/colouring-book)
-#   WINDOW_TOOL  the end-to-end test's x-window-tool (default beside it in tests/)
+# trace, taps in stage units, CPU time from /proc, and the figures handed to bench/run.
+# Source it; it needs bash.
+#   WINDOW_APP      the app binary (default: build/colouring-book)
+#   WINDOW_RESULTS  a file to append each figure to as a "name value" line (bench/run reads it)
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 app=${WINDOW_APP:-$repo/build/colouring-book}
-tool=${WINDOW_TOOL:-$(dirname "$app")/tests/x-window-tool}
-for needed in Xvfb xdotool "$app" "$tool"; do
+for needed in Xvfb xdotool "$app"; do
   command -v "$needed" >/dev/null || { echo "${0##*/}: $needed is needed" >&2; exit 1; }
 done
+
+# report NAME VALUE: one figure for bench/run's table.
+report() {
+  if [ -n "${WINDOW_RESULTS:-}" ]; then
+    echo "$1 $2" >>"$WINDOW_RESULTS"
+  fi
+}
 
 work=$(mktemp -d)
 display_pid=""

@@ -24,10 +24,15 @@ for _ in $(seq "$runs"); do
   times+=($(((shown - start) / 1000)))
   stop_app
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '
+summary=$(printf '%s\n' "${times[@]}" | sort -n | awk '
   { t[NR] = $1 }
   END {
     m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-    printf "window exec to first frame: median %.1f ms over %d launches (%.1f to %.1f ms)\n",
-      m / 1000, NR, t[1] / 1000, t[NR] / 1000
-  }'
+    printf "%.1f %.1f %.1f %d\n", m / 1000, t[1] / 1000, t[NR] / 1000, NR
+  }')
+read -r median fastest slowest count <<<"$summary"
+echo "window exec to first frame: median $median ms over $count launches ($fastest to $slowest ms)"
+report first_frame_median_ms "$median"
+report first_frame_min_ms "$fastest"
+report first_frame_max_ms "$slowest"
+report first_frame_launches "$count"

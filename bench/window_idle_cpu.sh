@@ -28,3 +28,6 @@ done
 sleep 1
 page=$(idle_percent)
 echo "window idle CPU over ${seconds} s: title ${title}% of a core, page with 100 strokes ${page}%"
+report idle_seconds "$seconds"
+report idle_title_percent "$title"
+report idle_page_percent "$page"

@@ -29,12 +29,18 @@ lines_before=$(wc -l <"$work/trace")
 xdotool "${script[@]}"
 sleep 0.5
 after=$(cpu_ticks)
-tail -n +"$((lines_before + 1))" "$work/trace" | awk '/^present/ { print $3 - $2 }' | sort -n |
-  awk -v moves="$moves" -v ticks=$((after - before)) -v hz="$ticks_per_second" \
-    -v renderer="$renderer" '
+summary=$(tail -n +"$((lines_before + 1))" "$work/trace" | awk '/^present/ { print $3 - $2 }' |
+  sort -n | awk -v moves="$moves" -v ticks=$((after - before)) -v hz="$ticks_per_second" '
   { d[NR] = $1 }
   END {
     p50 = d[int(NR * 0.50) + 1]; p99 = d[int(NR * 0.99) + 1]
-    printf "window scribble (%s renderer): %.0f ms CPU per 1000 moves; event to present p50 %d ms, p99 %d ms over %d frames\n",
-      renderer, 1000 * ticks / hz * 1000 / moves, p50, p99, NR
-  }'
+    printf "%.0f %d %d %d\n", 1000 * ticks / hz * 1000 / moves, p50, p99, NR
+  }')
+read -r cpu p50 p99 frames <<<"$summary"
+echo "window scribble ($renderer renderer): $cpu ms CPU per 1000 moves;" \
+  "event to present p50 $p50 ms, p99 $p99 ms over $frames frames"
+report "scribble_${renderer}_cpu_ms_per_1000_moves" "$cpu"
+report "scribble_${renderer}_p50_ms" "$p50"
+report "scribble_${renderer}_p99_ms" "$p99"
+report "scribble_${renderer}_frames" "$frames"
+report scribble_moves "$moves"

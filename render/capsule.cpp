@@ -43,15 +43,29 @@ Interval discAtRow(double cx, double cy, double radius, double y) {
   return {cx - h, cx + h};
 }
 
-// Clamped before the cast: a far-off point must not overflow an int.
-int clampToInt(double v, int lo, int hi) {
-  if (!(v >= lo)) {
-    return lo;
+// ceil(v) clamped to [0, limit], and floor(v) + 1 likewise: compared before the cast, so that a
+// far-off point cannot overflow an int, and worked on the int, as the library's rounding is a
+// call of its own on the baseline processor and this runs twice per row of every segment.
+int ceilWithin(double v, int limit) {
+  if (!(v > -1)) {
+    return 0;
   }
-  if (v >= hi) {
-    return hi;
+  if (v > limit - 1) {
+    return limit;
   }
-  return static_cast<int>(v);
+  const int truncated = static_cast<int>(v);
+  return truncated < v ? truncated + 1 : truncated;
+}
+
+int floorPlusOneWithin(double v, int limit) {
+  if (!(v >= -1)) {
+    return 0;
+  }
+  if (v >= limit - 1) {
+    return limit;
+  }
+  const int truncated = static_cast<int>(v);
+  return (truncated > v ? truncated - 1 : truncated) + 1;
 }
 
 // Pixels whose centre (i + 0.5) lies in [lo, hi], clipped to [0, limit).
@@ -59,8 +73,8 @@ ColumnSpan pixelsWithCentreIn(Interval range, int limit) {
   if (range.empty()) {
     return {};
   }
-  const int begin = clampToInt(std::ceil(range.lo - 0.5), 0, limit);
-  const int end = clampToInt(std::floor(range.hi - 0.5) + 1, 0, limit);
+  const int begin = ceilWithin(range.lo - 0.5, limit);
+  const int end = floorPlusOneWithin(range.hi - 0.5, limit);
   return {begin, std::max(begin, end)};
 }
 

@@ -214,12 +214,18 @@ void SceneStrokes::rebuild(const scene::StrokeLayer* growing) {
     }
   }
   // Empty layers leave no mark; the topmost ones begin when they are styled or extended.
+  // The rest go down in one pass.
+  std::vector<std::vector<StagePoint>> paths;
+  std::vector<StrokeSource> finished;
+  paths.reserve(static_cast<std::size_t>(firstLive - layers_.begin()));
   for (auto it = layers_.begin(); it != firstLive; ++it) {
     if (drawn(*it)) {
       const scene::LineStyle& style = (*it)->style();
-      canvas_.addFinishedStroke(style.rgb, style.opacity, style.width, pathOf(**it));
+      paths.push_back(pathOf(**it));
+      finished.push_back({style.rgb, style.opacity, style.width, &paths.back()});
     }
   }
+  canvas_.addFinishedStrokes(finished);
   // Top down, each beneath the one before, none folding another.
   for (auto it = layers_.end(); it != firstLive;) {
     const scene::StrokeLayer& layer = **--it;

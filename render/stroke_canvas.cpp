@@ -76,12 +76,16 @@ bool StrokeCanvas::isLive(StrokeId stroke) const {
                      [&](const LiveStroke& live) { return live.id == stroke; });
 }
 
+double StrokeCanvas::halfWidthPx(double widthUnits) const {
+  return widthUnits > 0 ? widthUnits * scale_ / 2 : 0.0;
+}
+
 StrokeCanvas::LiveStroke StrokeCanvas::makeStroke(std::uint32_t rgb, double opacity,
                                                   double widthUnits) {
   LiveStroke stroke;
   stroke.id = ++lastId_;
   stroke.paint = StrokePaint(rgb, opacity);
-  stroke.halfWidthPx = widthUnits > 0 ? widthUnits * scale_ / 2 : 0.0;
+  stroke.halfWidthPx = halfWidthPx(widthUnits);
   stroke.touched.reset(width_, height_);
   return stroke;
 }
@@ -129,16 +133,26 @@ void StrokeCanvas::composePath(LiveStroke& stroke, std::span<const StagePoint> p
 void StrokeCanvas::addFinishedStroke(std::uint32_t rgb, double opacity, double widthUnits,
                                      std::span<const StagePoint> points) {
   finishStrokes();
-  if (points.size() < 2) {
-    return;
+  finished_.add(mapping(), rgb, opacity, halfWidthPx(widthUnits), points);
+  drawFinished();
+}
+
+void StrokeCanvas::addFinishedStrokes(std::span<const StrokeSource> strokesBottomToTop) {
+  finishStrokes();
+  for (const StrokeSource& stroke : strokesBottomToTop) {
+    if (stroke.points != nullptr) {
+      finished_.add(mapping(), stroke.rgb, stroke.opacity, halfWidthPx(stroke.widthUnits),
+                    *stroke.points);
+    }
   }
-  LiveStroke stroke = makeStroke(rgb, opacity, widthUnits);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    drawSegment(stroke, points[i - 1], points[i], false);
-  }
-  if (!stroke.mask.empty()) {
-    fold(stroke, Fold::composeCacheAndShown);
-  }
+  drawFinished();
+}
+
+void StrokeCanvas::drawFinished() {
+  // With no stroke live the shown pixels are the cache, so the strokes go into both.
+  const PixelRect changed = finished_.drawInto(mapping(), cache_, out_);
+  dirty_ = dirty_.united(changed);
+  inked_ = inked_.united(changed);
 }
 
 void StrokeCanvas::finishStrokes() {
@@ -161,7 +175,7 @@ std::size_t StrokeCanvas::memoryBytes() const {
   for (const auto& mask : spareMasks_) {
     bytes += mask.capacity();
   }
-  return bytes;
+  return bytes + finished_.memoryBytes();
 }
 
 StrokeCanvas::LiveStroke* StrokeCanvas::findLive(StrokeId stroke) {
@@ -299,9 +313,6 @@ void StrokeCanvas::fold(LiveStroke& stroke, Fold how) {
           if (mask[i] != 0) {
             cache[i] = stroke.paint.over(cache[i], mask[i]);
           }
-        }
-        if (how == Fold::composeCacheAndShown) {
-          std::copy_n(cache, tile.w, shown);
         }
       }
       std::memset(mask, 0, tile.w);

@@ -10,10 +10,12 @@
 #include <span>
 #include <vector>
 
+#include "render/finished_strokes.h"
 #include "render/pixel_rect.h"
 #include "render/rgba.h"
 #include "render/stage_point.h"
 #include "render/stroke_paint.h"
+#include "render/stroke_source.h"
 #include "render/tile_set.h"
 
 namespace render {
@@ -59,6 +61,9 @@ class StrokeCanvas {
   // every stroke that will take no more segments. Folds the live strokes first.
   void addFinishedStroke(std::uint32_t rgb, double opacity, double widthUnits,
                          std::span<const StagePoint> points);
+  // Many such strokes, bottom to top, in one pass over the buffer: much faster than one at a
+  // time, and the same pixels.
+  void addFinishedStrokes(std::span<const StrokeSource> strokesBottomToTop);
 
   // The pixels changed since the last call, in buffer pixels; empty when none.
   PixelRect takeDirty();
@@ -79,6 +84,9 @@ class StrokeCanvas {
     TileSet touched;
   };
 
+  BufferMapping mapping() const { return {width_, height_, scale_, offsetX_, offsetY_}; }
+  double halfWidthPx(double widthUnits) const;
+  void drawFinished();
   LiveStroke makeStroke(std::uint32_t rgb, double opacity, double widthUnits);
   LiveStroke* findLive(StrokeId stroke);
   void composePath(LiveStroke& stroke, std::span<const StagePoint> points);
@@ -88,7 +96,7 @@ class StrokeCanvas {
   void composeTouched(const LiveStroke& stroke);
   void recompose(std::size_t index);
   void foldBottom();
-  enum class Fold { takeShown, composeCache, composeCacheAndShown };
+  enum class Fold { takeShown, composeCache };
   void fold(LiveStroke& stroke, Fold how);
   std::vector<std::uint8_t> takeSpareMask();
   void keepSpareMask(std::vector<std::uint8_t> mask);
@@ -103,6 +111,7 @@ class StrokeCanvas {
   std::vector<Rgba> out_;                              // the cache with the live strokes over it
   std::vector<LiveStroke> live_;                       // bottom to top
   std::vector<std::vector<std::uint8_t>> spareMasks_;  // zeroed, kept for the next strokes
+  FinishedStrokes finished_;                           // draws the strokes a redraw folds at once
   StrokeId lastId_ = 0;
   PixelRect dirty_;
   PixelRect inked_;  // everything changed since the buffer was last blank

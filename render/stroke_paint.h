@@ -19,20 +19,27 @@ class StrokePaint {
   Rgba over(Rgba below, std::uint8_t coverage) const {
     if (coverage == 255) {
       // Most covered pixels are inside the stroke: a table by the alpha below replaces the
-      // division of the general case.
-      const Weight w = full_[below.a];
-      auto mix = [&](std::uint8_t c, std::uint8_t d) {
-        return static_cast<std::uint8_t>((c * w.top + d * (kOne - w.top) + kOne / 2) >> 16);
+      // division of the general case, and holds the stroke's share of each channel already
+      // weighted, so each channel costs one product.
+      const Weight& w = full_[below.a];
+      auto mix = [&](std::uint32_t colourPart, std::uint8_t d) {
+        return static_cast<std::uint8_t>((colourPart + d * w.rest) >> 16);
       };
-      return {mix(colour_.r, below.r), mix(colour_.g, below.g), mix(colour_.b, below.b), w.alpha};
+      return {mix(w.r, below.r), mix(w.g, below.g), mix(w.b, below.b), w.alpha};
     }
     return render::over(below, colour_, coverage * alphaPerCoverage_);
   }
 
  private:
   static constexpr std::uint32_t kOne = 1 << 16;
+  // The blend at full coverage over a pixel of a given alpha: a channel of the result is
+  // (colour * top + below * (kOne - top) + kOne / 2) >> 16, top being the stroke's share in
+  // 1/65536; r, g and b hold the colour's part with the rounding, rest is kOne - top.
   struct Weight {
-    std::uint32_t top = 0;  // the stroke's share of the result, in 1/65536
+    std::uint32_t r = 0;
+    std::uint32_t g = 0;
+    std::uint32_t b = 0;
+    std::uint32_t rest = 0;
     std::uint8_t alpha = 0;
   };
 

@@ -6,11 +6,7 @@ namespace render {
 
 void rebuild(StrokeCanvas& canvas, const std::vector<StrokeSource>& strokesBottomToTop) {
   canvas.clear();
-  for (const StrokeSource& stroke : strokesBottomToTop) {
-    if (stroke.points != nullptr) {
-      canvas.addFinishedStroke(stroke.rgb, stroke.opacity, stroke.widthUnits, *stroke.points);
-    }
-  }
+  canvas.addFinishedStrokes(strokesBottomToTop);
 }
 
 }  // namespace render

@@ -59,6 +59,13 @@ void MainLoop::refit() {
   strokeTexture_.drop();
 }
 
+void MainLoop::refitIfResized() {
+  if (resized_) {
+    resized_ = false;
+    refit();
+  }
+}
+
 void MainLoop::run() {
   // The first frame goes out before anything else happens.
   drawFrame();
@@ -74,6 +81,7 @@ void MainLoop::run() {
         handle(event);
       }
     }
+    refitIfResized();
     if (!ended()) {
       runDue();
     }
@@ -124,6 +132,8 @@ void MainLoop::handle(const SDL_Event& event) {
   // Keys do nothing: the app has no key controls, and a child at the keyboard must not
   // leave it. Closing the window is the window manager's business.
   if (auto action = input_.translate(event, windowSize())) {
+    // A touch after a resize lands on the page as the new size lays it out.
+    refitIfResized();
     if (trace_ != nullptr) {
       trace_->input(event.common.timestamp);
     }
@@ -163,7 +173,9 @@ void MainLoop::windowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      refit();
+      // A window dragged to a new size sends a stream of these; the strokes are redrawn for
+      // the size it has once the events queued so far are handled, not once per step.
+      resized_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       fullRedraw_ = true;

@@ -42,6 +42,7 @@ class MainLoop {
   int waitTimeoutMs(double now) const;
   bool ended() const { return quit_ || platform_.sdlLifecycle().exitAsked(); }
   void refit();
+  void refitIfResized();
   bool needsFrame();
   void drawFrame();
   WindowSize windowSize() const;
@@ -63,6 +64,7 @@ class MainLoop {
   std::optional<double> tickDue_;
   std::uint64_t drawnRevision_ = 0;
   bool fullRedraw_ = true;
+  bool resized_ = false;  // a size or display change not yet fitted
   bool quit_ = false;
 };
 

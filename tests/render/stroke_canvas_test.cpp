@@ -337,6 +337,24 @@ TEST_F(StrokeCanvasTest, RebuildReproducesIncrementalDrawing) {
   EXPECT_EQ(copyPixels(canvas), incremental);
 }
 
+// A redraw works through the buffer in bands of rows, fewer the wider it is: a wide buffer
+// cuts the strokes across many bands, and the pixels must still match, edges and all.
+TEST_F(StrokeCanvasTest, RebuildAcrossManyBandsReproducesIncrementalDrawing) {
+  const Drawing drawing = randomDrawing(5, 12, 60);
+  StrokeCanvas drawn;
+  drawn.resize(2400, 260, kScale, kOffsetX, kOffsetY);
+  drawn.takeDirty();
+  drawInterleaved(drawn, drawing);
+  const PixelRect incrementalDirty = drawn.takeDirty();
+
+  StrokeCanvas rebuilt;
+  rebuilt.resize(2400, 260, kScale, kOffsetX, kOffsetY);
+  rebuilt.takeDirty();
+  rebuild(rebuilt, sourcesOf(drawing));
+  EXPECT_EQ(copyPixels(rebuilt), copyPixels(drawn));
+  EXPECT_EQ(rebuilt.takeDirty(), incrementalDirty);
+}
+
 TEST_F(StrokeCanvasTest, DirtyRectCoversEveryChangedPixel) {
   const Drawing drawing = randomDrawing(11, 5, 25);
   std::mt19937 random(3);
