@@ -61,7 +61,7 @@ void SimTimers::advance(double ms, const std::function<bool()>& stop) {
     transcript_.line("timer fire " + std::to_string(fired.handle));
     fired.callback();
     if (stop()) {
-      return;
+      break;  // no more timers fire, but the time asked for still passes
     }
   }
   moveTo(until);

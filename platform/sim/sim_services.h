@@ -47,8 +47,8 @@ class SimTimers : public platform::Timers {
   SimTimers(Transcript& transcript, SimClock& clock) : transcript_(transcript), clock_(clock) {}
   platform::TimerHandle start(std::uint32_t delayMs, std::function<void()> callback) override;
   void cancel(platform::TimerHandle handle) override;
-  // Moves monotonic time on by ms, firing the timers that fall due in order; stops early
-  // when stop() turns true after a callback.
+  // Moves monotonic time and the wall clock on by ms, firing the timers that fall due in
+  // order; fires no more once stop() turns true after a callback.
   void advance(double ms, const std::function<bool()>& stop);
   double now() const { return now_; }
   void reset() { pending_.clear(); }

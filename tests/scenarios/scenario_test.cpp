@@ -36,13 +36,22 @@ std::vector<std::string> scripts() {
   return names;
 }
 
-std::string runScript(const fs::path& script) {
+struct ScriptRun {
+  std::string transcript;
+  bool failed = false;
+};
+
+ScriptRun runScript(const fs::path& script) {
   auto layouts = scene::LayoutLibrary::load(kDir / "layouts", screens::requiredObjects());
   std::ostringstream out;
   colouring_sim::ScriptRunner runner(out, layouts);
   std::ifstream in(script);
   runner.run(in);
-  return out.str();
+  return {out.str(), runner.failed()};
+}
+
+bool hasErrorLine(const std::string& transcript) {
+  return transcript.starts_with("error ") || transcript.find("\nerror ") != std::string::npos;
 }
 
 // The first line where the two differ, for a readable failure.
@@ -69,15 +78,18 @@ class Scenario : public testing::TestWithParam<std::string> {};
 TEST_P(Scenario, PrintsItsTranscript) {
   fs::path script = kDir / "scripts" / (GetParam() + ".sim");
   fs::path golden = kDir / "scripts" / (GetParam() + ".out");
-  std::string got = runScript(script);
+  ScriptRun run = runScript(script);
+  const std::string& got = run.transcript;
   if (const char* update = std::getenv("UPDATE_GOLDEN"); update != nullptr && *update == '1') {
     std::ofstream(golden, std::ios::binary) << got;
   }
   ASSERT_TRUE(fs::exists(golden)) << golden;
   std::string want = readFile(golden);
   EXPECT_EQ(firstDifference(want, got), "");
+  // The exit status is non-zero exactly when an error line was printed.
+  EXPECT_EQ(run.failed, hasErrorLine(got));
   // The same script gives the same bytes.
-  EXPECT_EQ(runScript(script), got);
+  EXPECT_EQ(runScript(script).transcript, got);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, testing::ValuesIn(scripts()),

@@ -22,12 +22,16 @@ std::vector<std::string> splitWords(const std::string& line) {
   return words;
 }
 
+// A decimal number with at most one sign: "5", "-0.5", "+5"; not "+-5".
 std::optional<double> parseNumber(const std::string& text) {
   double value = 0;
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (!text.empty() && *begin == '+') {
     ++begin;
+    if (begin != end && *begin == '-') {
+      return std::nullopt;
+    }
   }
   auto result = std::from_chars(begin, end, value);
   if (result.ec != std::errc() || result.ptr != end || begin == end) {
@@ -223,7 +227,11 @@ void ScriptRunner::runLine(const std::string& line, int lineNumber) {
   } else if (command == "clock") {
     const std::string& text = words[1];
     bool relative = text[0] == '+' || text[0] == '-';
-    auto value = parseNumber(relative ? text.substr(1) : text);
+    std::string magnitude = relative ? text.substr(1) : text;
+    // The sign says which way the clock moves; the amount after it has none of its own.
+    bool signedAmount =
+        relative && !magnitude.empty() && (magnitude[0] == '+' || magnitude[0] == '-');
+    auto value = signedAmount ? std::nullopt : parseNumber(magnitude);
     if (!value || !std::isfinite(*value)) {
       error(lineNumber, "malformed number " + text);
       return;
