@@ -54,9 +54,10 @@ void AppController::bannerCreated(platform::BannerId banner, const std::string& 
     service.destroyBanner(banner);
     return;
   }
-  if (banner != 0) {
-    releaseBanner();
-  }
+  // Two requests can be out at once (an end screen left before its banner came back, then
+  // the next one): whatever the later answer, the banner held so far goes first, so none is
+  // left on screen without a handle.
+  releaseBanner();
   _adView = banner;
   if (_adView == 0) {
     platform_.log().line("FAILED TO CREATE ADVIEW");
