@@ -111,6 +111,9 @@ std::optional<AppWindow> openWindow(const char* title, std::string& error) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(app.renderer.get(), &info);
   app.rendererName = info.name;
+  // SDL starts text input on the desktop; the app takes no text, and keys a child bangs must
+  // not bring up an input method's window over the page.
+  SDL_StopTextInput();
   return app;
 }
 

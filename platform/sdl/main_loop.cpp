@@ -160,7 +160,6 @@ void MainLoop::pointer(const PointerAction& action) {
       root.release(at);
       break;
   }
-  scheduleTick(nowMs());
 }
 
 void MainLoop::windowEvent(const SDL_WindowEvent& event) {
@@ -183,7 +182,6 @@ void MainLoop::windowEvent(const SDL_WindowEvent& event) {
     default:
       break;
   }
-  scheduleTick(nowMs());
 }
 
 void MainLoop::scheduleTick(double now) {
@@ -197,6 +195,8 @@ void MainLoop::scheduleTick(double now) {
 void MainLoop::runDue() {
   platform_.loopTimers().runDue([this] { return ended(); });
   const double now = nowMs();
+  // Whatever ran since the last call (input, a timer, a notification) may have set the
+  // controller playing on, or stopped it.
   scheduleTick(now);
   if (tickDue_ && *tickDue_ <= now && !ended()) {
     // A late tick does not make up for the ones it missed.
@@ -226,6 +226,7 @@ void MainLoop::drawFrame() {
                    whole ? nullptr : &clip);
     platform_.standInAds().paint(window_.renderer.get(), art_, fit_);
     SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
+    art_.endFrame();
   }
   SDL_RenderPresent(window_.renderer.get());
   if (trace_ != nullptr) {

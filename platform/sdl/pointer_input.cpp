@@ -2,15 +2,18 @@
 
 namespace sdl {
 
-std::optional<PointerAction> PointerInput::mouse(scene::PointerEvent kind, int x, int y,
-                                                 const WindowSize& size) const {
+PointerInput::Finger PointerInput::fingerOf(const SDL_TouchFingerEvent& f) {
+  return {f.touchId, f.fingerId};
+}
+
+PointerAction PointerInput::mouse(scene::PointerEvent kind, int x, int y,
+                                  const WindowSize& size) const {
   return PointerAction{kind, x * static_cast<double>(size.widthPx) / size.widthUnits,
                        y * static_cast<double>(size.heightPx) / size.heightUnits};
 }
 
-std::optional<PointerAction> PointerInput::finger(scene::PointerEvent kind,
-                                                  const SDL_TouchFingerEvent& f,
-                                                  const WindowSize& size) const {
+PointerAction PointerInput::finger(scene::PointerEvent kind, const SDL_TouchFingerEvent& f,
+                                   const WindowSize& size) const {
   return PointerAction{kind, f.x * size.widthPx, f.y * size.heightPx};
 }
 
@@ -43,16 +46,16 @@ std::optional<PointerAction> PointerInput::translate(const SDL_Event& event,
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_ || mouseDown_) {
         return std::nullopt;
       }
-      finger_ = event.tfinger.fingerId;
+      finger_ = fingerOf(event.tfinger);
       pressedOnce_ = true;
       return finger(scene::PointerEvent::press, event.tfinger, size);
     case SDL_FINGERMOTION:
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_ != event.tfinger.fingerId) {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_ != fingerOf(event.tfinger)) {
         return std::nullopt;
       }
       return finger(scene::PointerEvent::move, event.tfinger, size);
     case SDL_FINGERUP:
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_ != event.tfinger.fingerId) {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_ != fingerOf(event.tfinger)) {
         return std::nullopt;
       }
       finger_.reset();

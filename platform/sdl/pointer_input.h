@@ -29,14 +29,23 @@ class PointerInput {
   std::optional<PointerAction> translate(const SDL_Event& event, const WindowSize& size);
 
  private:
-  std::optional<PointerAction> mouse(scene::PointerEvent kind, int x, int y,
-                                     const WindowSize& size) const;
-  std::optional<PointerAction> finger(scene::PointerEvent kind, const SDL_TouchFingerEvent& f,
-                                      const WindowSize& size) const;
+  PointerAction mouse(scene::PointerEvent kind, int x, int y, const WindowSize& size) const;
+  PointerAction finger(scene::PointerEvent kind, const SDL_TouchFingerEvent& f,
+                       const WindowSize& size) const;
+
+  // A finger is known by its device and its number on that device: two touch devices both
+  // number their first finger 0.
+  struct Finger {
+    SDL_TouchID touch;
+    SDL_FingerID id;
+    friend bool operator==(const Finger&, const Finger&) = default;
+  };
+
+  static Finger fingerOf(const SDL_TouchFingerEvent& f);
 
   bool pressedOnce_ = false;
   bool mouseDown_ = false;
-  std::optional<SDL_FingerID> finger_;
+  std::optional<Finger> finger_;
 };
 
 }  // namespace sdl

@@ -17,27 +17,23 @@ void SdlLifecycle::keepAwake() {
 }
 
 void SdlLifecycle::deactivate() {
-  if (!active_) {
-    return;
-  }
-  active_ = false;
-  // A copy: a handler may register another.
-  auto handlers = deactivate_;
-  for (auto& handler : handlers) {
-    if (exitAsked_) {
-      return;
-    }
-    handler();
+  if (active_) {
+    active_ = false;
+    notify(deactivate_);
   }
 }
 
 void SdlLifecycle::activate() {
-  if (active_) {
-    return;
+  if (!active_) {
+    active_ = true;
+    notify(activate_);
   }
-  active_ = true;
-  auto handlers = activate_;
-  for (auto& handler : handlers) {
+}
+
+void SdlLifecycle::notify(const std::vector<std::function<void()>>& handlers) {
+  // A copy: a handler may register another.
+  auto copy = handlers;
+  for (auto& handler : copy) {
     if (exitAsked_) {
       return;
     }

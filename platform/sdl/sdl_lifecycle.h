@@ -22,6 +22,8 @@ class SdlLifecycle : public platform::Lifecycle {
   bool exitAsked() const { return exitAsked_; }
 
  private:
+  void notify(const std::vector<std::function<void()>>& handlers);
+
   std::vector<std::function<void()>> deactivate_;
   std::vector<std::function<void()>> activate_;
   bool active_ = true;

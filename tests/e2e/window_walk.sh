@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real app in a virtual X display, driven with xdotool as a child would: the title, the
 # menu and a page each show their own art; the end screen's Rate and promoted-app buttons
-# open their store pages; closing the window ends the app with status 0.
+# open their store pages; the banner leaves with its end screen; closing the window ends the
+# app with status 0.
 # Usage: window_walk.sh APP X_WINDOW_TOOL
 set -euo pipefail
 
@@ -101,6 +102,8 @@ grep -q "id=io.github.littlecolours.puzzles" "$work/links" 2>/dev/null ||
 # Retry: the menu again.
 tap 640 370
 await "menu after Retry" 240 180 255 225 220
+# The end screen's banner went with it: it is drawn over the screens, not in them.
+expect "no banner over the menu" 495 25 255 246 224
 
 "$tool" close "$window"
 status=0

@@ -86,6 +86,11 @@ TEST(PointerInputTest, DropsWhatIsNotOnePhysicalActionOfTheFirstPointer) {
         finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f), finger(SDL_FINGERUP, 2, 0.8f, 0.8f),
         finger(SDL_FINGERMOTION, 1, 0.5f, 0.25f), finger(SDL_FINGERUP, 1, 0.5f, 0.25f)},
        "press@320,200 move@640,200 release@640,200"},
+      {"the same finger number on another touch device",
+       {finger(SDL_FINGERDOWN, 0, 0.25f, 0.25f), finger(SDL_FINGERMOTION, 0, 0.9f, 0.9f, 8),
+        finger(SDL_FINGERUP, 0, 0.9f, 0.9f, 8), finger(SDL_FINGERMOTION, 0, 0.5f, 0.25f),
+        finger(SDL_FINGERUP, 0, 0.5f, 0.25f)},
+       "press@320,200 move@640,200 release@640,200"},
       {"the right button", {mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT)}, ""},
       {"a release with no press", {mouseButton(SDL_MOUSEBUTTONUP, 1, 1)}, ""},
   };

@@ -18,30 +18,66 @@ std::string hexColour(std::uint32_t rgb) {
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path assetsDir,
-                   std::filesystem::path fontFile)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), fontFile_(std::move(fontFile)) {}
+                   std::filesystem::path fontFile, std::size_t budgetBytes)
+    : renderer_(renderer),
+      assetsDir_(std::move(assetsDir)),
+      fontFile_(std::move(fontFile)),
+      budgetBytes_(budgetBytes) {}
 
 void ArtCache::clear() {
   textures_.clear();
+  bytes_ = 0;
+}
+
+void ArtCache::endFrame() {
+  while (bytes_ > budgetBytes_) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if (it->second.lastFrame != frame_ &&
+          (oldest == textures_.end() || it->second.lastFrame < oldest->second.lastFrame)) {
+        oldest = it;
+      }
+    }
+    if (oldest == textures_.end()) {
+      break;
+    }
+    bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
+  }
+  ++frame_;
+}
+
+ArtCache::Entry* ArtCache::find(const std::string& key) {
+  auto found = textures_.find(key);
+  if (found == textures_.end()) {
+    return nullptr;
+  }
+  found->second.lastFrame = frame_;
+  return &found->second;
 }
 
 SDL_Texture* ArtCache::remember(std::string key, SDL_Surface* surface) {
   // A failed rasterisation is remembered as null, so it is not retried every frame.
-  TexturePtr texture;
+  Entry entry;
+  entry.lastFrame = frame_;
   if (surface != nullptr) {
-    texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+    entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     SDL_FreeSurface(surface);
   }
-  if (texture) {
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (entry.texture) {
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  } else {
+    entry.bytes = 0;
   }
-  return textures_.insert_or_assign(std::move(key), std::move(texture)).first->second.get();
+  bytes_ += entry.bytes;
+  return textures_.insert_or_assign(std::move(key), std::move(entry)).first->second.texture.get();
 }
 
 SDL_Texture* ArtCache::svg(const std::string& file, int w, int h) {
   std::string key = "svg " + std::to_string(w) + "x" + std::to_string(h) + " " + file;
-  if (auto found = textures_.find(key); found != textures_.end()) {
-    return found->second.get();
+  if (const Entry* cached = find(key)) {
+    return cached->texture.get();
   }
   SDL_Surface* surface = nullptr;
   if (SDL_RWops* source = SDL_RWFromFile((assetsDir_ / file).string().c_str(), "rb")) {
@@ -65,8 +101,8 @@ SDL_Texture* ArtCache::fill(std::uint32_t argb, int w, int h) {
 
 SDL_Texture* ArtCache::document(const std::string& key, const std::string& svgText, int w, int h) {
   std::string sized = "doc " + std::to_string(w) + "x" + std::to_string(h) + " " + key;
-  if (auto found = textures_.find(sized); found != textures_.end()) {
-    return found->second.get();
+  if (const Entry* cached = find(sized)) {
+    return cached->texture.get();
   }
   SDL_Surface* surface = nullptr;
   if (SDL_RWops* source = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()))) {
@@ -90,8 +126,8 @@ TTF_Font* ArtCache::font(int sizePx) {
 SDL_Texture* ArtCache::text(const std::string& text, int sizePx, std::uint32_t rgb, int wrapPx) {
   std::string key = "text " + std::to_string(sizePx) + " " + std::to_string(rgb) + " " +
                     std::to_string(wrapPx) + " " + text;
-  if (auto found = textures_.find(key); found != textures_.end()) {
-    return found->second.get();
+  if (const Entry* cached = find(key)) {
+    return cached->texture.get();
   }
   SDL_Surface* surface = nullptr;
   if (TTF_Font* f = font(std::max(sizePx, 1))) {

@@ -25,9 +25,10 @@ class ScenePainter {
   // it are drawn and the rest of the frame is left as it was.
   void paint(const scene::RootView& root, std::uint32_t background, const StageFit& fit,
              const StrokeTexture* strokes, const SDL_Rect* clip = nullptr);
-  void paintObject(const scene::PlacedObject& object, const StageFit& fit);
 
  private:
+  void paintObject(const scene::PlacedObject& object, const StageFit& fit);
+
   SDL_Renderer* renderer_;
   ArtCache& art_;
 };
