@@ -144,6 +144,22 @@ TEST_F(MixerAudioTest, RunsSilentWithOneLineWhenThereIsNoDevice) {
   EXPECT_NE(said.find("audio"), std::string::npos) << said;
 }
 
+// With no sound card the ALSA library has a screenful of its own to say; only our line shows.
+TEST_F(MixerAudioTest, AlsaWithoutACardStillSaysOneLine) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  bool silent = false;
+  {
+    sdl::MixerAudio audio(assets_.path());
+    silent = audio.silent();
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  if (!silent) {
+    GTEST_SKIP() << "this machine has a sound card";
+  }
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
 TEST_F(MixerAudioTest, TheDeviceOpensAgainAfterARun) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   { sdl::MixerAudio first(assets_.path()); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/services/alsa_quiet.h"
 
 struct Mix_Chunk;
 
@@ -41,6 +42,7 @@ class MixerAudio : public platform::Audio {
   int startPlayback(Mix_Chunk* chunk, int repeats);
 
   std::filesystem::path soundsDir_;
+  AlsaQuiet alsaQuiet_;  // before the device opens, and kept until after it closes
   bool audioInitialised_ = false;
   bool deviceOpen_ = false;
   int channels_ = 0;
