@@ -7,12 +7,11 @@
 #include "bench/scribble.h"
 #include "bench/sim_session.h"
 #include "render/scene_strokes.h"
+#include "tests/soak/resident_memory.h"
 
 namespace bench {
 namespace {
 
-// Where the page layout of the fixture keeps the picture, clear of every control.
-constexpr scene::Rect kPictureArea{300, 150, 680, 500};
 constexpr int kStrokes = 5000;
 constexpr int kMovesPerStroke = 200;
 constexpr int kWarmUpStrokes = 3;
@@ -61,21 +60,22 @@ void simMemoryPerSegment(benchmark::State& state) {
     // The renderer's buffers are sized by the window, not by the strokes: let them settle.
     drawStrokes(session, scribbler, kWarmUpStrokes);
     const std::size_t segmentsBefore = segmentsShown(root);
-    const long before = residentBytes();
+    const std::size_t before = soak::residentBytes();
     if (!drawStrokes(session, scribbler, kStrokes)) {
       state.SkipWithError("the drawing script failed");
       return;
     }
-    const long after = residentBytes();
+    const std::size_t after = soak::residentBytes();
     const std::size_t segments = segmentsShown(root) - segmentsBefore;
     if (segments != static_cast<std::size_t>(kStrokes) * kMovesPerStroke) {
       state.SkipWithError("the strokes did not get every segment");
       return;
     }
     state.counters["segments"] = static_cast<double>(segments);
-    state.counters["resident_growth_MiB"] = static_cast<double>(after - before) / (1 << 20);
-    state.counters["bytes_per_segment"] =
-        static_cast<double>(after - before) / static_cast<double>(segments);
+    // Signed: the resident size may also shrink.
+    const double growth = static_cast<double>(after) - static_cast<double>(before);
+    state.counters["resident_growth_MiB"] = growth / (1 << 20);
+    state.counters["bytes_per_segment"] = growth / static_cast<double>(segments);
     strokes.detach();
   }
 }

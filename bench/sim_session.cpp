@@ -1,9 +1,5 @@
 #include "bench/sim_session.h"
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "screens/required_objects.h"
 
 namespace bench {
@@ -22,15 +18,6 @@ bool SimSession::run(const std::vector<std::string>& lines) {
 bool SimSession::run(const std::string& line) {
   runner_->runLine(line, ++lineNumber_);
   return !runner_->failed();
-}
-
-long residentBytes() {
-  // statm: total program size, then resident pages.
-  std::ifstream statm("/proc/self/statm");
-  long size = 0;
-  long resident = 0;
-  statm >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace bench

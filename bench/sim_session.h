@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/geometry.h"
 #include "platform/scene/layout_library.h"
 #include "tools/colouring_sim/script_runner.h"
 
 namespace bench {
+
+// Where the page layout of the fixture keeps the picture, clear of every control.
+inline constexpr scene::Rect kPictureArea{300, 150, 680, 500};
 
 // A stream buffer that takes every character and keeps none.
 class DiscardBuffer : public std::streambuf {
@@ -36,8 +40,5 @@ class SimSession {
   std::unique_ptr<colouring_sim::ScriptRunner> runner_;
   int lineNumber_ = 0;
 };
-
-// The current resident set size of this process, in bytes.
-long residentBytes();
 
 }  // namespace bench

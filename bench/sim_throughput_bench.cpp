@@ -11,8 +11,6 @@
 namespace bench {
 namespace {
 
-// Where the page layout of the fixture keeps the picture, clear of every control.
-constexpr scene::Rect kPictureArea{300, 150, 680, 500};
 constexpr int kRounds = 20;  // times through all 15 pages of Cars
 constexpr int kCarsPages = 15;
 constexpr int kStrokesPerPage = 10;

@@ -10,10 +10,6 @@
 namespace bench {
 namespace {
 
-constexpr int kWindowWidth = 2560;
-constexpr int kWindowHeight = 1600;
-constexpr int kSegmentsPerStroke = 200;
-
 // range(0): strokes of 200 segments on the page; one move between frames, not timed.
 void frameCost(benchmark::State& state) {
   StrokePage page(kWindowWidth, kWindowHeight);

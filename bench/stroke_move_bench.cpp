@@ -11,9 +11,6 @@
 namespace bench {
 namespace {
 
-constexpr int kWindowWidth = 2560;
-constexpr int kWindowHeight = 1600;
-constexpr int kSegmentsPerStroke = 200;
 constexpr std::uint32_t kRed = 0xFF0000;
 
 // range(0): finished strokes on the page; range(1): moves per stroke drawn over them. Each new

@@ -11,6 +11,11 @@
 
 namespace bench {
 
+// The window the stroke benchmarks draw in, and the length of the strokes they lay beneath.
+inline constexpr int kWindowWidth = 2560;
+inline constexpr int kWindowHeight = 1600;
+inline constexpr int kSegmentsPerStroke = 200;
+
 class StrokePage {
  public:
   // The stage fitted into the window, as the app fits it.

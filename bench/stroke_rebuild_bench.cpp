@@ -7,10 +7,6 @@
 namespace bench {
 namespace {
 
-constexpr int kWindowWidth = 2560;
-constexpr int kWindowHeight = 1600;
-constexpr int kSegmentsPerStroke = 200;
-
 void rebuildCost(benchmark::State& state) {
   StrokePage page(kWindowWidth, kWindowHeight);
   page.addFinishedStrokes(static_cast<int>(state.range(0)), kSegmentsPerStroke, 3);

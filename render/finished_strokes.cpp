@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -14,10 +13,6 @@ namespace {
 
 // Bytes of pixels per band: well inside a core's second-level cache, with room for the mask.
 constexpr std::size_t kBandBytes = 192 * 1024;
-
-bool isFinite(StagePoint p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
-}
 
 // The first nonzero byte of [begin, end), or end; eight bytes at a time, as much of a row
 // between two arms of a stroke is empty.
@@ -181,10 +176,7 @@ PixelRect FinishedStrokes::drawBand(const Queued& stroke, int bandBegin, int ban
     }
   }
 
-  int top = INT_MAX;
-  int bottom = -1;
-  int left = INT_MAX;
-  int right = -1;
+  PixelRect changed;
   for (int row = bandBegin; row < bandEnd; ++row) {
     Rows& reached = scratch.reach[static_cast<std::size_t>(row - bandBegin)];
     if (reached.end <= reached.begin) {
@@ -205,16 +197,10 @@ PixelRect FinishedStrokes::drawBand(const Queued& stroke, int bandBegin, int ban
     std::memset(mask + reached.begin, 0, static_cast<std::size_t>(reached.end - reached.begin));
     reached = {INT_MAX, -1};
     if (last >= 0) {
-      top = std::min(top, row);
-      bottom = row;
-      left = std::min(left, first);
-      right = std::max(right, last);
+      changed = changed.united({first, row, last - first + 1, 1});
     }
   }
-  if (bottom < 0) {
-    return {};
-  }
-  return {left, top, right - left + 1, bottom - top + 1};
+  return changed;
 }
 
 std::size_t FinishedStrokes::memoryBytes() const {

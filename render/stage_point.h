@@ -1,11 +1,18 @@
 // A point in stage units (the 1280 x 800 root view, y down), before scaling to pixels.
 #pragma once
 
+#include <cmath>
+
 namespace render {
 
 struct StagePoint {
   double x = 0;
   double y = 0;
 };
+
+// Both coordinates are finite numbers; the renderer draws no segment with any other end.
+inline bool isFinite(StagePoint p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 }  // namespace render

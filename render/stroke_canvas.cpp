@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 
 #include "render/capsule.h"
@@ -10,10 +9,6 @@
 namespace render {
 
 namespace {
-
-bool isFinite(StagePoint p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
-}
 
 template <class T>
 void zeroRows(std::vector<T>& buffer, int width, const PixelRect& rect) {
@@ -130,13 +125,6 @@ void StrokeCanvas::composePath(LiveStroke& stroke, std::span<const StagePoint> p
   composeTouched(stroke);
 }
 
-void StrokeCanvas::addFinishedStroke(std::uint32_t rgb, double opacity, double widthUnits,
-                                     std::span<const StagePoint> points) {
-  finishStrokes();
-  finished_.add(mapping(), rgb, opacity, halfWidthPx(widthUnits), points);
-  drawFinished();
-}
-
 void StrokeCanvas::addFinishedStrokes(std::span<const StrokeSource> strokesBottomToTop) {
   finishStrokes();
   for (const StrokeSource& stroke : strokesBottomToTop) {
@@ -208,10 +196,7 @@ void StrokeCanvas::drawSegment(LiveStroke& stroke, StagePoint from, StagePoint t
 template <class OnChange>
 PixelRect StrokeCanvas::coverCapsule(LiveStroke& stroke, const Capsule& capsule,
                                      OnChange&& onChange) {
-  int top = INT_MAX;
-  int bottom = -1;
-  int left = INT_MAX;
-  int right = -1;
+  PixelRect changed;
   const ColumnSpan rows = capsule.rowRange(height_);
   for (int row = rows.begin; row < rows.end; ++row) {
     const ColumnSpan outer = capsule.outerSpan(row, width_);
@@ -245,16 +230,10 @@ PixelRect StrokeCanvas::coverCapsule(LiveStroke& stroke, const Capsule& capsule,
     }
     if (last >= 0) {
       stroke.touched.markRow(row, first, last + 1);
-      top = std::min(top, row);
-      bottom = row;
-      left = std::min(left, first);
-      right = std::max(right, last);
+      changed = changed.united({first, row, last - first + 1, 1});
     }
   }
-  if (bottom < 0) {
-    return {};
-  }
-  return {left, top, right - left + 1, bottom - top + 1};
+  return changed;
 }
 
 void StrokeCanvas::composeTouched(const LiveStroke& stroke) {

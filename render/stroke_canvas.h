@@ -57,12 +57,9 @@ class StrokeCanvas {
   bool addPath(StrokeId stroke, std::span<const StagePoint> points);
   // Folds every live stroke into the cache; none of them takes segments afterwards.
   void finishStrokes();
-  // A whole stroke above everything, folded into the cache at once: what a rebuild uses for
-  // every stroke that will take no more segments. Folds the live strokes first.
-  void addFinishedStroke(std::uint32_t rgb, double opacity, double widthUnits,
-                         std::span<const StagePoint> points);
-  // Many such strokes, bottom to top, in one pass over the buffer: much faster than one at a
-  // time, and the same pixels.
+  // Whole strokes above everything, bottom to top, folded into the cache at once in one pass
+  // over the buffer: what a rebuild uses for every stroke that will take no more segments.
+  // Folds the live strokes first.
   void addFinishedStrokes(std::span<const StrokeSource> strokesBottomToTop);
 
   // The pixels changed since the last call, in buffer pixels; empty when none.

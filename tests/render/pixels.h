@@ -1,6 +1,9 @@
 // Reading a canvas as the screen would show it: its straight-alpha pixels over a background.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -30,6 +33,17 @@ inline Rgb shownAt(const StrokeCanvas& canvas, int x, int y, Rgb background = kW
 inline std::vector<std::uint8_t> copyPixels(const StrokeCanvas& canvas) {
   const std::uint8_t* p = canvas.pixels();
   return {p, p + static_cast<std::size_t>(canvas.pitch()) * canvas.height()};
+}
+
+inline bool allTransparent(const StrokeCanvas& canvas) {
+  const auto bytes = copyPixels(canvas);
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+inline void expectNear(const Rgb& actual, const Rgb& expected, double tolerance = 2) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+  }
 }
 
 }  // namespace render::test

@@ -10,7 +10,9 @@
 namespace render {
 namespace {
 
+using test::allTransparent;
 using test::copyPixels;
+using test::expectNear;
 using test::Rgb;
 using test::shownAt;
 
@@ -28,17 +30,6 @@ int pxX(double x) {
 }
 int pxY(double y) {
   return static_cast<int>(y * kScale + kOffsetY);
-}
-
-bool allTransparent(const StrokeCanvas& canvas) {
-  const auto bytes = copyPixels(canvas);
-  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
-}
-
-void expectNear(const Rgb& actual, const Rgb& expected) {
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(actual[i], expected[i], 2) << "channel " << i;
-  }
 }
 
 // A root view driven the way the stroke handlers drive it, with the renderer following.

@@ -13,7 +13,9 @@
 namespace render {
 namespace {
 
+using test::allTransparent;
 using test::copyPixels;
+using test::expectNear;
 using test::pixelAt;
 using test::Rgb;
 using test::shownAt;
@@ -49,17 +51,6 @@ Rgb layered(std::initializer_list<std::uint32_t> colours) {
     }
   }
   return shown;
-}
-
-void expectNear(const Rgb& actual, const Rgb& expected, double tolerance = 2) {
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
-  }
-}
-
-bool allTransparent(const StrokeCanvas& canvas) {
-  const auto bytes = copyPixels(canvas);
-  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
 class StrokeCanvasTest : public ::testing::Test {
