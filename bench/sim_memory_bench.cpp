@@ -35,16 +35,6 @@ bool drawStrokes(SimSession& session, Scribbler& scribbler, int strokes) {
   return ok;
 }
 
-std::size_t segmentsShown(const scene::RootView& root) {
-  std::size_t segments = 0;
-  for (const scene::Child& child : root.children()) {
-    if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
-      segments += (*layer)->segmentCount();
-    }
-  }
-  return segments;
-}
-
 void simMemoryPerSegment(benchmark::State& state) {
   for (auto _ : state) {
     SimSession session;
@@ -59,14 +49,14 @@ void simMemoryPerSegment(benchmark::State& state) {
     Scribbler scribbler(5, kPictureArea);
     // The renderer's buffers are sized by the window, not by the strokes: let them settle.
     drawStrokes(session, scribbler, kWarmUpStrokes);
-    const std::size_t segmentsBefore = segmentsShown(root);
+    const std::size_t segmentsBefore = root.segmentCount();
     const std::size_t before = soak::residentBytes();
     if (!drawStrokes(session, scribbler, kStrokes)) {
       state.SkipWithError("the drawing script failed");
       return;
     }
     const std::size_t after = soak::residentBytes();
-    const std::size_t segments = segmentsShown(root) - segmentsBefore;
+    const std::size_t segments = root.segmentCount() - segmentsBefore;
     if (segments != static_cast<std::size_t>(kStrokes) * kMovesPerStroke) {
       state.SkipWithError("the strokes did not get every segment");
       return;

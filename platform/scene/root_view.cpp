@@ -16,6 +16,16 @@ std::size_t RootView::strokeCount() const {
       [](const Child& c) { return std::holds_alternative<std::shared_ptr<StrokeLayer>>(c); }));
 }
 
+std::size_t RootView::segmentCount() const {
+  std::size_t segments = 0;
+  for (const auto& child : children_) {
+    if (const auto* layer = std::get_if<std::shared_ptr<StrokeLayer>>(&child)) {
+      segments += (*layer)->segmentCount();
+    }
+  }
+  return segments;
+}
+
 std::shared_ptr<PlacedObject> RootView::find(const std::string& name) const {
   for (const auto& child : children_) {
     if (const auto* placed = std::get_if<std::shared_ptr<PlacedObject>>(&child)) {

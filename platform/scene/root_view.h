@@ -24,6 +24,8 @@ class RootView : private SceneListener {
 
   const std::vector<Child>& children() const { return children_; }
   std::size_t strokeCount() const;
+  // Segments over all the stroke layers shown.
+  std::size_t segmentCount() const;
   // The shown placed object of that name, or null.
   std::shared_ptr<PlacedObject> find(const std::string& name) const;
 

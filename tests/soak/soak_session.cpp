@@ -40,17 +40,6 @@ class Driver {
   int lines_ = 0;
 };
 
-std::size_t segmentsShown(const scene::RootView& root, std::size_t* strokes) {
-  std::size_t segments = 0;
-  for (const auto& child : root.children()) {
-    if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
-      segments += (*layer)->segmentCount();
-      ++*strokes;
-    }
-  }
-  return segments;
-}
-
 std::string point(event_fuzz::RandomSource& random) {
   return std::to_string(random.between(250, 1000)) + " " + std::to_string(random.between(130, 680));
 }
@@ -88,11 +77,10 @@ SoakResult runSoak(const scene::LayoutLibrary& layouts, std::size_t segments, in
           driver.run("release " + point(random));
           drawn += moves;
         }
-        std::size_t shownStrokes = 0;
-        std::size_t shown =
-            segmentsShown(driver.runner().platform().simDisplay().root(), &shownStrokes);
+        const scene::RootView& root = driver.runner().platform().simDisplay().root();
+        std::size_t shown = root.segmentCount();
         result.segments += shown;
-        result.strokes += shownStrokes;
+        result.strokes += root.strokeCount();
         driver.run("click " + screens::nextButtonName(category, page));
         driver.run("tick");
         ++result.pages;
