@@ -1,6 +1,6 @@
 // The art cache within its byte budget: what went longest undrawn goes first, and nothing the
 // current frame drew goes at all.
-#include "platform/sdl/draw/art_cache.h"
+#include "sdl/draw/art_cache.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

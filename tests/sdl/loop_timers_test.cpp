@@ -1,4 +1,4 @@
-#include "platform/sdl/loop_timers.h"
+#include "sdl/loop_timers.h"
 
 #include <gtest/gtest.h>
 

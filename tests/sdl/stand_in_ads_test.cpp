@@ -1,4 +1,4 @@
-#include "platform/sdl/stand_in_ads.h"
+#include "sdl/stand_in_ads.h"
 
 #include <gtest/gtest.h>
 

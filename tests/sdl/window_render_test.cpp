@@ -8,10 +8,10 @@
 
 #include "colouring/palette_table.h"
 #include "platform/scene/layout_library.h"
-#include "platform/sdl/draw/art_cache.h"
-#include "platform/sdl/draw/scene_painter.h"
-#include "platform/sdl/draw/sdl_handles.h"
-#include "platform/sdl/draw/stroke_texture.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/scene_painter.h"
+#include "sdl/draw/sdl_handles.h"
+#include "sdl/draw/stroke_texture.h"
 #include "render/scene_strokes.h"
 #include "screens/required_objects.h"
 

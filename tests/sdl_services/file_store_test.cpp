@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/sdl/services/file_store_service.h"
-#include "platform/sdl/services/store_file_name.h"
-#include "platform/sdl/services/store_folder.h"
+#include "sdl/services/file_store_service.h"
+#include "sdl/services/store_file_name.h"
+#include "sdl/services/store_folder.h"
 #include "tests/sdl_services/temp_folder.h"
 
 namespace sdl_services_test {

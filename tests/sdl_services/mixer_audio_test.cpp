@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/sdl/services/mixer_audio.h"
+#include "sdl/services/mixer_audio.h"
 #include "tests/sdl_services/temp_folder.h"
 
 namespace sdl_services_test {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/sdl/services/sdl_links.h"
-#include "platform/sdl/services/stderr_log.h"
-#include "platform/sdl/services/system_wall_clock.h"
+#include "sdl/services/sdl_links.h"
+#include "sdl/services/stderr_log.h"
+#include "sdl/services/system_wall_clock.h"
 #include "tests/sdl_services/temp_folder.h"
 
 namespace sdl_services_test {

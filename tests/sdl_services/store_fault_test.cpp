@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/number_text.h"
-#include "platform/sdl/services/file_store_service.h"
-#include "platform/sdl/services/store_file_reader.h"
-#include "platform/sdl/services/store_folder.h"
+#include "sdl/services/file_store_service.h"
+#include "sdl/services/store_file_reader.h"
+#include "sdl/services/store_folder.h"
 #include "tests/sdl_services/temp_folder.h"
 #include "tests/sdl_services/unprivileged_run.h"
 

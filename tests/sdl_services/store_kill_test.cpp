@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/sdl/services/file_store_service.h"
-#include "platform/sdl/services/store_folder.h"
+#include "sdl/services/file_store_service.h"
+#include "sdl/services/store_folder.h"
 #include "platform/store_codec.h"
 #include "tests/sdl_services/temp_folder.h"
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/scene/layout_library.h"
-#include "platform/sdl/draw/art_cache.h"
-#include "platform/sdl/draw/frame_capture.h"
-#include "platform/sdl/draw/scene_painter.h"
-#include "platform/sdl/draw/sdl_handles.h"
-#include "platform/sdl/draw/stage_fit.h"
-#include "platform/sdl/draw/stroke_texture.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/frame_capture.h"
+#include "sdl/draw/scene_painter.h"
+#include "sdl/draw/sdl_handles.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/draw/stroke_texture.h"
 #include "render/stroke_source.h"
 #include "screens/required_objects.h"
 #include "tools/colouring_sim/shooter.h"

@@ -1,0 +1,124 @@
+#include "sdl/app_window.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace sdl {
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, to ask GL which device it draws on
+
+// True when the renderer is OpenGL running on a software rasteriser.
+bool glWithoutGpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) {
+    return false;
+  }
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) {
+    return false;
+  }
+  // The GL renderer leaves its context current, so GL can be asked directly.
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) {
+    return false;
+  }
+  const auto* device = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (device == nullptr) {
+    return false;
+  }
+  constexpr std::array<const char*, 4> kSoftware{"llvmpipe", "softpipe", "Software Rasterizer",
+                                                 "SWR"};
+  for (const char* name : kSoftware) {
+    if (std::strstr(device, name) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the machine can have a GPU at all. Linux desktops reach theirs through a DRM device;
+// with none, SDL's GL renderer could only run in software, and merely starting it (its
+// context and shaders) costs several hundred milliseconds before the first frame.
+bool mayHaveGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) {
+      return true;
+    }
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+void setStartHints() {
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // One kind of event per physical action; the input filter drops any synthetic copy that
+  // still arrives.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // A tap that focuses the window is still a tap.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Desktop compositors keep running when a full-screen window is up.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+std::optional<AppWindow> openWindow(const char* title, std::string& error) {
+  AppWindow app;
+  // The display's own size from the start: where no window manager takes the window to full
+  // screen (a bare X server), it still covers the screen.
+  SDL_Rect bounds{0, 0, 1280, 800};
+  SDL_GetDisplayBounds(0, &bounds);
+  // Full screen is asked for after the first frame (enterFullScreen): on X11, SDL waits for
+  // the window manager's answer, up to 100 ms where there is none.
+  app.window.reset(
+      SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h,
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+  if (!app.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return std::nullopt;
+  }
+  const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool choose = forced == nullptr || *forced == '\0';
+  if (!choose || mayHaveGpu()) {
+    app.renderer.reset(SDL_CreateRenderer(app.window.get(), -1, 0));
+  }
+  if (app.renderer && choose && glWithoutGpu(app.renderer.get())) {
+    app.renderer.reset();
+  }
+  if (!app.renderer) {
+    // The window's own framebuffer: left to itself, SDL would back it with a GL texture,
+    // starting GL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    app.renderer.reset(SDL_CreateRenderer(app.window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!app.renderer) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return std::nullopt;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(app.renderer.get(), &info);
+  app.rendererName = info.name;
+  // SDL starts text input on the desktop; the app takes no text, and keys a child bangs must
+  // not bring up an input method's window over the page.
+  SDL_StopTextInput();
+  return app;
+}
+
+void enterFullScreen(AppWindow& app) {
+  SDL_SetWindowFullscreen(app.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace sdl

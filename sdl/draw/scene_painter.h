@@ -1,0 +1,36 @@
+// Draws a root view: the background and letterbox, each shown placed object in order with
+// its current art and opacity, then the stroke texture above them all.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/scene/root_view.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/draw/stroke_texture.h"
+
+namespace sdl {
+
+// The texture centred in the box at its own size, with that alpha; nothing for no texture.
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box,
+                 Uint8 alpha = 255);
+
+class ScenePainter {
+ public:
+  ScenePainter(SDL_Renderer* renderer, ArtCache& art) : renderer_(renderer), art_(art) {}
+
+  // strokes may be null when the view has none to show. With a clip, only the pixels inside
+  // it are drawn and the rest of the frame is left as it was.
+  void paint(const scene::RootView& root, std::uint32_t background, const StageFit& fit,
+             const StrokeTexture* strokes, const SDL_Rect* clip = nullptr);
+
+ private:
+  void paintObject(const scene::PlacedObject& object, const StageFit& fit);
+
+  SDL_Renderer* renderer_;
+  ArtCache& art_;
+};
+
+}  // namespace sdl

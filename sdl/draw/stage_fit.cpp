@@ -1,0 +1,32 @@
+#include "sdl/draw/stage_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+StageFit StageFit::forWindow(int widthPx, int heightPx) {
+  StageFit fit;
+  fit.windowWidthPx = std::max(widthPx, 1);
+  fit.windowHeightPx = std::max(heightPx, 1);
+  fit.scale =
+      std::min(fit.windowWidthPx / scene::kStageWidth, fit.windowHeightPx / scene::kStageHeight);
+  // Whole-pixel offsets keep the stage's edges crisp.
+  fit.offsetX = std::floor((fit.windowWidthPx - scene::kStageWidth * fit.scale) / 2);
+  fit.offsetY = std::floor((fit.windowHeightPx - scene::kStageHeight * fit.scale) / 2);
+  return fit;
+}
+
+PixelBox StageFit::toPixels(const scene::Rect& r) const {
+  const int left = static_cast<int>(std::lround(r.x * scale + offsetX));
+  const int top = static_cast<int>(std::lround(r.y * scale + offsetY));
+  const int right = static_cast<int>(std::lround((r.x + r.w) * scale + offsetX));
+  const int bottom = static_cast<int>(std::lround((r.y + r.h) * scale + offsetY));
+  return {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+}
+
+scene::Point StageFit::toStage(double xPx, double yPx) const {
+  return {(xPx - offsetX) / scale, (yPx - offsetY) / scale};
+}
+
+}  // namespace sdl

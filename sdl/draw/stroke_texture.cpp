@@ -1,0 +1,39 @@
+#include "sdl/draw/stroke_texture.h"
+
+namespace sdl {
+
+void StrokeTexture::upload(const render::StrokeCanvas& canvas, render::PixelRect changed) {
+  if (canvas.width() <= 0 || canvas.height() <= 0) {
+    texture_.reset();
+    return;
+  }
+  if (!texture_ || width_ != canvas.width() || height_ != canvas.height()) {
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     canvas.width(), canvas.height()));
+    if (!texture_) {
+      return;
+    }
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    width_ = canvas.width();
+    height_ = canvas.height();
+    changed = {0, 0, width_, height_};
+  }
+  changed = changed.intersected({0, 0, width_, height_});
+  if (changed.empty()) {
+    return;
+  }
+  const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+  const std::uint8_t* first = canvas.pixels() + changed.y * canvas.pitch() + changed.x * 4;
+  SDL_UpdateTexture(texture_.get(), &rect, first, canvas.pitch());
+}
+
+void StrokeTexture::draw(const StageFit& fit) const {
+  if (!texture_) {
+    return;
+  }
+  const PixelBox box = fit.stageBox();
+  const SDL_Rect target{box.x, box.y, width_, height_};
+  SDL_RenderCopy(renderer_, texture_.get(), nullptr, &target);
+}
+
+}  // namespace sdl

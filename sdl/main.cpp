@@ -1,0 +1,92 @@
+// colouring-book: the app in a full-screen SDL window.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "app/app_controller.h"
+#include "platform/assets_dir.h"
+#include "platform/scene/layout_library.h"
+#include "sdl/app_window.h"
+#include "sdl/asset_check.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/frame_trace.h"
+#include "sdl/main_loop.h"
+#include "sdl/sdl_platform.h"
+#include "screens/required_objects.h"
+
+namespace {
+
+constexpr const char* kTitle = "Little Colours";
+
+// SDL_ttf, needed already by the asset check, then SDL's video; ended in reverse.
+struct SdlRuntime {
+  bool ttf = false;
+  bool video = false;
+  SdlRuntime() { ttf = TTF_Init() == 0; }
+  bool startVideo() {
+    video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    return video;
+  }
+  ~SdlRuntime() {
+    if (ttf) {
+      TTF_Quit();
+    }
+    if (video) {
+      SDL_Quit();
+    }
+  }
+  SdlRuntime(const SdlRuntime&) = delete;
+  SdlRuntime& operator=(const SdlRuntime&) = delete;
+};
+
+int run(const std::filesystem::path& assets) {
+  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
+  sdl::setStartHints();
+  SdlRuntime runtime;
+  if (!runtime.ttf) {
+    std::fprintf(stderr, "colouring-book: cannot start SDL_ttf: %s\n", TTF_GetError());
+    return 1;
+  }
+  if (auto problem = sdl::checkAssets(assets, layouts)) {
+    std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
+    return 1;
+  }
+  if (!runtime.startVideo()) {
+    std::fprintf(stderr, "colouring-book: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  std::string error;
+  auto window = sdl::openWindow(kTitle, error);
+  if (!window) {
+    std::fprintf(stderr, "colouring-book: %s\n", error.c_str());
+    return 1;
+  }
+  auto trace = sdl::FrameTrace::fromEnvironment();
+  sdl::ArtCache art(window->renderer.get(), assets, sdl::appFontFile(assets));
+  sdl::SdlPlatform platform(layouts, assets);
+  auto controller = std::make_unique<app::AppController>(platform);
+  {
+    sdl::MainLoop loop(*window, platform, *controller, art, trace.get());
+    controller->launch();
+    loop.run();
+  }
+  // The controller goes before the platform it refers to.
+  controller.reset();
+  return 0;
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+  try {
+    return run(platform::assetsDir(argv[0]));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "colouring-book: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,71 @@
+// The app's one thread: SDL events, the loop's timers, the 60 Hz display tick while the
+// controller plays on, and a redraw only when something on screen changed. Between those
+// it sleeps in SDL_WaitEventTimeout.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "app/app_controller.h"
+#include "sdl/app_window.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/scene_painter.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/draw/stroke_texture.h"
+#include "sdl/frame_trace.h"
+#include "sdl/pointer_input.h"
+#include "sdl/scene_changes.h"
+#include "sdl/sdl_platform.h"
+#include "render/scene_strokes.h"
+
+namespace sdl {
+
+class MainLoop {
+ public:
+  MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller, ArtCache& art,
+           FrameTrace* trace);
+  ~MainLoop();
+  MainLoop(const MainLoop&) = delete;
+  MainLoop& operator=(const MainLoop&) = delete;
+
+  // Until the app ends itself, the window closes or the system asks it to quit.
+  void run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void pointer(const PointerAction& action);
+  void windowEvent(const SDL_WindowEvent& event);
+  void runDue();
+  void scheduleTick(double now);
+  int waitTimeoutMs(double now) const;
+  bool ended() const { return quit_ || platform_.sdlLifecycle().exitAsked(); }
+  void refit();
+  void refitIfResized();
+  bool needsFrame();
+  void drawFrame();
+  WindowSize windowSize() const;
+
+  AppWindow& window_;
+  SdlPlatform& platform_;
+  app::AppController& controller_;
+  ArtCache& art_;
+  FrameTrace* trace_;
+  ScenePainter painter_;
+  render::SceneStrokes strokes_;
+  SceneChanges changes_;
+  // SDL's software renderer draws straight into the window's surface, which keeps the last
+  // frame: a stroke's move then redraws only the pixels it changed.
+  bool keepsFrame_ = false;
+  StrokeTexture strokeTexture_;
+  PointerInput input_;
+  StageFit fit_;
+  std::optional<double> tickDue_;
+  std::uint64_t drawnRevision_ = 0;
+  bool fullRedraw_ = true;
+  bool resized_ = false;  // a size or display change not yet fitted
+  bool quit_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,44 @@
+#include "sdl/sdl_lifecycle.h"
+
+#include <SDL.h>
+
+namespace sdl {
+
+void SdlLifecycle::onDeactivate(std::function<void()> handler) {
+  deactivate_.push_back(std::move(handler));
+}
+
+void SdlLifecycle::onActivate(std::function<void()> handler) {
+  activate_.push_back(std::move(handler));
+}
+
+void SdlLifecycle::keepAwake() {
+  SDL_DisableScreenSaver();
+}
+
+void SdlLifecycle::deactivate() {
+  if (active_) {
+    active_ = false;
+    notify(deactivate_);
+  }
+}
+
+void SdlLifecycle::activate() {
+  if (!active_) {
+    active_ = true;
+    notify(activate_);
+  }
+}
+
+void SdlLifecycle::notify(const std::vector<std::function<void()>>& handlers) {
+  // A copy: a handler may register another.
+  auto copy = handlers;
+  for (auto& handler : copy) {
+    if (exitAsked_) {
+      return;
+    }
+    handler();
+  }
+}
+
+}  // namespace sdl

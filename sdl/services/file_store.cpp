@@ -1,0 +1,54 @@
+#include "sdl/services/file_store.h"
+
+#include "sdl/services/atomic_file_writer.h"
+#include "sdl/services/store_file_reader.h"
+
+namespace sdl {
+
+FileStore::FileStore(std::filesystem::path folder, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)) {
+  if (folder_.empty()) {
+    return;
+  }
+  StoreFileContent content = readStoreFile(folder_ / fileName_);
+  values_ = std::move(content.values);
+  sizeBytes_ = content.sizeBytes;
+}
+
+std::size_t FileStore::sizeBytes() const {
+  if (!sizeKnown_) {
+    sizeBytes_ = platform::encodeStore(values_).size();
+    sizeKnown_ = true;
+  }
+  return sizeBytes_;
+}
+
+std::optional<double> FileStore::readNumber(std::string_view key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+void FileStore::writeNumber(std::string_view key, double value) {
+  // Writing replaces corrupt content whole: only the numbers that could be read survive.
+  values_[std::string(key)] = value;
+  sizeKnown_ = false;
+  unsaved_ = true;
+}
+
+bool FileStore::flush() {
+  // Nothing written since the file was read or last saved: the file already holds it all,
+  // and a store never written leaves no file behind.
+  if (!unsaved_) {
+    return true;
+  }
+  if (!writeFileAtomically(folder_, fileName_, platform::encodeStore(values_))) {
+    return false;
+  }
+  unsaved_ = false;
+  return true;
+}
+
+}  // namespace sdl

@@ -1,0 +1,139 @@
+#include "sdl/services/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace sdl {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// About 23 ms of latency between a tap and its sound.
+constexpr int kChunkFrames = 1024;
+// Enough for a child tapping swatches as fast as they can, plus the keep-alive loop.
+constexpr int kFirstMixingChannels = 16;
+constexpr int kMostMixingChannels = 64;
+
+int mixerVolume(double volume) {
+  if (!(volume > 0)) {
+    return 0;
+  }
+  return static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME));
+}
+
+// Bytes per frame of the opened device, or 0 when it cannot say.
+int deviceFrameBytes(int* frequency) {
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(frequency, &format, &channels) == 0) {
+    return 0;
+  }
+  return SDL_AUDIO_BITSIZE(format) / 8 * channels;
+}
+
+}  // namespace
+
+void MixerAudio::FreeChunk::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+
+MixerAudio::MixerAudio(std::filesystem::path assetsDir)
+    : soundsDir_(std::move(assetsDir) / "sounds") {
+  audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  deviceOpen_ = audioInitialised_ &&
+                Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) == 0;
+  if (!deviceOpen_) {
+    const char* why = SDL_GetError();
+    std::fprintf(stderr, "No audio device (%s): running without sound.\n",
+                 *why != '\0' ? why : "none found");
+    return;
+  }
+  channels_ = Mix_AllocateChannels(kFirstMixingChannels);
+}
+
+MixerAudio::~MixerAudio() {
+  if (deviceOpen_) {
+    Mix_HaltChannel(-1);
+    sounds_.clear();
+    loopChunks_.clear();
+    Mix_CloseAudio();
+  }
+  if (audioInitialised_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+MixerAudio::Chunk MixerAudio::loadChunk(std::string_view name) const {
+  if (!deviceOpen_) {
+    return nullptr;
+  }
+  std::filesystem::path file = soundsDir_ / (std::string(name) + ".wav");
+  Chunk chunk(Mix_LoadWAV(file.c_str()));
+  if (!chunk) {
+    std::fprintf(stderr, "Cannot load the sound %s: %s\n", file.c_str(), Mix_GetError());
+  }
+  return chunk;
+}
+
+platform::SoundId MixerAudio::load(std::string_view name) {
+  sounds_.push_back(loadChunk(name));
+  return static_cast<platform::SoundId>(sounds_.size());
+}
+
+int MixerAudio::startPlayback(Mix_Chunk* chunk, int repeats) {
+  for (;;) {
+    int channel = Mix_PlayChannel(-1, chunk, repeats);
+    if (channel >= 0 || channels_ >= kMostMixingChannels) {
+      return channel;
+    }
+    channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMostMixingChannels));
+  }
+}
+
+void MixerAudio::play(platform::SoundId sound) {
+  if (sound == 0 || sound > sounds_.size() || !sounds_[sound - 1]) {
+    return;
+  }
+  startPlayback(sounds_[sound - 1].get(), 0);
+}
+
+std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name, int startMs,
+                                                           int loops, double volume) {
+  Chunk whole = loadChunk(name);
+  if (!whole) {
+    return std::nullopt;
+  }
+  Chunk playing;
+  if (startMs > 0) {
+    int frequency = 0;
+    int frameBytes = deviceFrameBytes(&frequency);
+    auto offset = static_cast<Uint32>(static_cast<long long>(startMs) * frequency / 1000) *
+                  static_cast<Uint32>(frameBytes);
+    if (frameBytes == 0 || offset >= whole->alen) {
+      return std::nullopt;
+    }
+    playing.reset(Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset));
+    if (!playing) {
+      return std::nullopt;
+    }
+  } else {
+    playing = std::move(whole);
+  }
+  Mix_VolumeChunk(playing.get(), mixerVolume(volume));
+  // SDL_mixer counts the plays after the first.
+  if (startPlayback(playing.get(), std::max(loops, 1) - 1) < 0) {
+    return std::nullopt;
+  }
+  loopChunks_.push_back(std::move(playing));
+  if (whole) {
+    loopChunks_.push_back(std::move(whole));
+  }
+  return nextPlayback_++;
+}
+
+}  // namespace sdl

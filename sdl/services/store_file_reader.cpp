@@ -1,0 +1,61 @@
+#include "sdl/services/store_file_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "sdl/services/unique_fd.h"
+
+namespace sdl {
+namespace {
+
+StoreFileContent tooBig(std::size_t size) {
+  return {{}, size};
+}
+
+}  // namespace
+
+StoreFileContent parseStoreFile(std::string_view bytes) {
+  if (bytes.size() > kMaxStoreFileBytes) {
+    return tooBig(bytes.size());
+  }
+  return {platform::decodeStore(std::string(bytes)), bytes.size()};
+}
+
+StoreFileContent readStoreFile(const std::filesystem::path& file) {
+  // Non-blocking, so that a pipe put where the file belongs cannot hang the app.
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) {
+    return {};
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return {};
+  }
+  if (static_cast<std::size_t>(info.st_size) > kMaxStoreFileBytes) {
+    return tooBig(static_cast<std::size_t>(info.st_size));
+  }
+  // One byte more than the cap shows a file that grew since it was measured.
+  std::string bytes(kMaxStoreFileBytes + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return {};
+    }
+    if (n == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return parseStoreFile(bytes);
+}
+
+}  // namespace sdl

@@ -1,0 +1,284 @@
+#include "sdl/stand_in_ads.h"
+
+#include <algorithm>
+
+#include "sdl/draw/scene_painter.h"
+
+namespace sdl {
+namespace {
+
+// How long the stand-in takes, as the network's test ads roughly do.
+constexpr std::uint32_t kInitialiseMs = 400;
+constexpr std::uint32_t kBannerLoadMs = 300;
+constexpr std::uint32_t kInterstitialLoadMs = 600;
+
+// The network's code for a request it can't serve as asked (here: no ad unit set).
+constexpr const char* kInvalidRequest = "1";
+// What a show of an interstitial that has not loaded reports.
+constexpr const char* kNotReady = "not-ready";
+
+constexpr scene::Rect kBannerSize{0, 0, 320, 50};
+constexpr scene::Rect kPanelCard{140, 90, 1000, 620};
+constexpr scene::Rect kCloseButton{1160, 24, 88, 88};
+
+constexpr const char* kCloseDocument =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 88 88'>"
+    "<circle cx='44' cy='44' r='40' fill='#FFFFFF' stroke='#5F6368' stroke-width='4'/>"
+    "<path d='M28 28 L60 60 M60 28 L28 60' stroke='#3C4043' stroke-width='8' "
+    "stroke-linecap='round'/></svg>";
+
+void label(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit, const scene::Rect& where,
+           const char* text, double sizeUnits, std::uint32_t rgb) {
+  const PixelBox box = fit.toPixels(where);
+  const int sizePx = std::max(1, static_cast<int>(sizeUnits * fit.scale + 0.5));
+  copyCentred(renderer, art.text(text, sizePx, rgb, box.w), box);
+}
+
+}  // namespace
+
+void StandInAds::later(std::uint32_t delayMs, std::function<void()> run) {
+  queue_.start(delayMs, std::move(run));
+}
+
+void StandInAds::add(Handlers& handlers, platform::AdEvent event, const std::string& name,
+                     platform::AdHandler handler) {
+  auto& list = handlers[static_cast<std::size_t>(event)];
+  if (std::none_of(list.begin(), list.end(), [&](const auto& h) { return h.first == name; })) {
+    list.emplace_back(name, std::move(handler));
+  }
+}
+
+void StandInAds::deliver(const Handlers& handlers, platform::AdNotification notification) {
+  // A copy: a handler may add or remove handlers, or destroy the ad itself.
+  auto list = handlers[static_cast<std::size_t>(notification.event)];
+  for (const auto& [name, handler] : list) {
+    handler(notification);
+  }
+}
+
+void StandInAds::onInitialised(std::function<void()> handler) {
+  initialised_.push_back(std::move(handler));
+}
+
+void StandInAds::initialise() {
+  later(kInitialiseMs, [this] {
+    auto handlers = initialised_;
+    for (auto& handler : handlers) {
+      handler();
+    }
+  });
+}
+
+void StandInAds::createBanner(std::function<void(platform::BannerId)> callback) {
+  const platform::BannerId id = ++lastId_;
+  banners_[id];
+  later(0,
+        [this, id, callback = std::move(callback)] { callback(banners_.count(id) != 0 ? id : 0); });
+}
+
+void StandInAds::setBannerUnit(platform::BannerId banner, std::string_view unitId) {
+  if (auto found = banners_.find(banner); found != banners_.end()) {
+    found->second.unit = unitId;
+  }
+}
+
+void StandInAds::setBannerPosition(platform::BannerId banner, platform::HorizontalAlign h,
+                                   platform::VerticalAlign v) {
+  if (auto found = banners_.find(banner); found != banners_.end()) {
+    found->second.h = h;
+    found->second.v = v;
+    changed_ = true;
+  }
+}
+
+void StandInAds::addBannerHandler(platform::BannerId banner, platform::AdEvent event,
+                                  const std::string& name, platform::AdHandler handler) {
+  if (auto found = banners_.find(banner); found != banners_.end()) {
+    add(found->second.handlers, event, name, std::move(handler));
+  }
+}
+
+void StandInAds::removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
+                                     const std::string& name) {
+  if (auto found = banners_.find(banner); found != banners_.end()) {
+    std::erase_if(found->second.handlers[static_cast<std::size_t>(event)],
+                  [&](const auto& h) { return h.first == name; });
+  }
+}
+
+void StandInAds::loadBanner(platform::BannerId banner) {
+  later(kBannerLoadMs, [this, banner] {
+    auto found = banners_.find(banner);
+    if (found == banners_.end()) {
+      return;
+    }
+    if (found->second.unit.empty()) {
+      deliver(found->second.handlers, {platform::AdEvent::error, kInvalidRequest});
+      return;
+    }
+    found->second.loaded = true;
+    changed_ = true;
+    deliver(found->second.handlers, {platform::AdEvent::loaded, {}});
+  });
+}
+
+void StandInAds::showBanner(platform::BannerId banner) {
+  if (auto found = banners_.find(banner); found != banners_.end()) {
+    // As on the device: asked early, it appears once its ad has loaded.
+    found->second.showAsked = true;
+    changed_ = true;
+  }
+}
+
+void StandInAds::destroyBanner(platform::BannerId banner) {
+  if (banners_.erase(banner) != 0) {
+    changed_ = true;
+  }
+}
+
+platform::InterstitialId StandInAds::createInterstitial() {
+  const platform::InterstitialId id = ++lastId_;
+  interstitials_[id];
+  return id;
+}
+
+void StandInAds::setInterstitialUnit(platform::InterstitialId interstitial,
+                                     std::string_view unitId) {
+  if (auto found = interstitials_.find(interstitial); found != interstitials_.end()) {
+    found->second.unit = unitId;
+  }
+}
+
+void StandInAds::addInterstitialHandler(platform::InterstitialId interstitial,
+                                        platform::AdEvent event, const std::string& name,
+                                        platform::AdHandler handler) {
+  if (auto found = interstitials_.find(interstitial); found != interstitials_.end()) {
+    add(found->second.handlers, event, name, std::move(handler));
+  }
+}
+
+void StandInAds::loadInterstitial(platform::InterstitialId interstitial) {
+  later(kInterstitialLoadMs, [this, interstitial] {
+    auto found = interstitials_.find(interstitial);
+    if (found == interstitials_.end()) {
+      return;
+    }
+    if (found->second.unit.empty()) {
+      deliver(found->second.handlers, {platform::AdEvent::error, kInvalidRequest});
+      return;
+    }
+    found->second.loaded = true;
+    deliver(found->second.handlers, {platform::AdEvent::loaded, {}});
+  });
+}
+
+void StandInAds::showInterstitial(platform::InterstitialId interstitial) {
+  later(0, [this, interstitial] {
+    auto found = interstitials_.find(interstitial);
+    if (found == interstitials_.end()) {
+      return;
+    }
+    if (!found->second.loaded || shown_ != 0) {
+      deliver(found->second.handlers, {platform::AdEvent::failedToShow, kNotReady});
+      return;
+    }
+    // One show per load, as with the network's interstitials.
+    found->second.loaded = false;
+    shown_ = interstitial;
+    closePressed_ = false;
+    changed_ = true;
+    deliver(found->second.handlers, {platform::AdEvent::shown, {}});
+  });
+}
+
+void StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
+  if (shown_ == 0) {
+    return;
+  }
+  const bool onClose = kCloseButton.contains(fit.toStage(action.xPx, action.yPx));
+  if (action.event == scene::PointerEvent::press) {
+    closePressed_ = onClose;
+    return;
+  }
+  if (action.event != scene::PointerEvent::release || !std::exchange(closePressed_, false) ||
+      !onClose) {
+    return;
+  }
+  const platform::InterstitialId closed = std::exchange(shown_, 0);
+  changed_ = true;
+  later(0, [this, closed] {
+    if (auto found = interstitials_.find(closed); found != interstitials_.end()) {
+      deliver(found->second.handlers, {platform::AdEvent::dismissed, {}});
+    }
+  });
+}
+
+scene::Rect StandInAds::bannerRect(const Banner& banner) const {
+  scene::Rect r = kBannerSize;
+  switch (banner.h) {
+    case platform::HorizontalAlign::left:
+      r.x = 0;
+      break;
+    case platform::HorizontalAlign::center:
+      r.x = (scene::kStageWidth - r.w) / 2;
+      break;
+    case platform::HorizontalAlign::right:
+      r.x = scene::kStageWidth - r.w;
+      break;
+  }
+  switch (banner.v) {
+    case platform::VerticalAlign::top:
+      r.y = 0;
+      break;
+    case platform::VerticalAlign::center:
+      r.y = (scene::kStageHeight - r.h) / 2;
+      break;
+    case platform::VerticalAlign::bottom:
+      r.y = scene::kStageHeight - r.h;
+      break;
+  }
+  return r;
+}
+
+void StandInAds::paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
+                             const Banner& banner) const {
+  const scene::Rect where = bannerRect(banner);
+  const PixelBox box = fit.toPixels(where);
+  const SDL_Rect strip{box.x, box.y, box.w, box.h};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0x5F, 0x63, 0x68, 255);
+  SDL_RenderFillRect(renderer, &strip);
+  const int border = std::max(1, static_cast<int>(fit.scale * 2 + 0.5));
+  const SDL_Rect inner{box.x + border, box.y + border, box.w - 2 * border, box.h - 2 * border};
+  SDL_SetRenderDrawColor(renderer, 0xF1, 0xF3, 0xF4, 255);
+  SDL_RenderFillRect(renderer, &inner);
+  label(renderer, art, fit, where, "Test Ad", 26, 0x3C4043);
+}
+
+void StandInAds::paintInterstitial(SDL_Renderer* renderer, ArtCache& art,
+                                   const StageFit& fit) const {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0x20, 0x21, 0x24, 255);
+  SDL_RenderClear(renderer);
+  const PixelBox card = fit.toPixels(kPanelCard);
+  copyCentred(renderer, art.fill(0xFFFFFFFF, card.w, card.h), card);
+  label(renderer, art, fit, {kPanelCard.x, kPanelCard.y + 180, kPanelCard.w, 140}, "Test Ad", 96,
+        0x202124);
+  label(renderer, art, fit, {kPanelCard.x, kPanelCard.y + 340, kPanelCard.w, 80},
+        "This is a stand-in for an interstitial ad.", 34, 0x5F6368);
+  const PixelBox close = fit.toPixels(kCloseButton);
+  copyCentred(renderer, art.document("close", kCloseDocument, close.w, close.h), close);
+}
+
+void StandInAds::paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const {
+  for (const auto& [id, banner] : banners_) {
+    if (banner.loaded && banner.showAsked) {
+      paintBanner(renderer, art, fit, banner);
+    }
+  }
+  if (shown_ != 0) {
+    paintInterstitial(renderer, art, fit);
+  }
+}
+
+}  // namespace sdl

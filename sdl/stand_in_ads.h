@@ -1,0 +1,104 @@
+// The desktop's stand-in for the mobile ad network: it behaves as the network's test ads
+// do, without any network. A banner is a "Test Ad" strip at the top centre; an interstitial
+// is a full-screen "Test Ad" panel with a close button, and takes all input while shown.
+// It draws above the app's screens and is no part of the root view. Every outcome arrives
+// later through the loop's timer queue, as an event of its own.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ad_service.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/loop_timers.h"
+#include "sdl/pointer_input.h"
+
+namespace sdl {
+
+class StandInAds : public platform::AdService {
+ public:
+  explicit StandInAds(LoopTimers& queue) : queue_(queue) {}
+
+  bool isSupported() override { return true; }
+  bool supportsNetwork(std::string_view network) override { return network == "AdMob"; }
+  void setup(std::string_view) override {}
+  void onInitialised(std::function<void()> handler) override;
+  void initialise() override;
+  platform::RequestConfiguration requestConfiguration() override { return configuration_; }
+  void applyRequestConfiguration(const platform::RequestConfiguration& configuration) override {
+    configuration_ = configuration;
+  }
+  std::string platformName() override { return SDL_GetPlatform(); }
+
+  void createBanner(std::function<void(platform::BannerId)> callback) override;
+  void setBannerUnit(platform::BannerId banner, std::string_view unitId) override;
+  void useAdaptiveBannerSize(platform::BannerId) override {}
+  void setBannerPosition(platform::BannerId banner, platform::HorizontalAlign h,
+                         platform::VerticalAlign v) override;
+  void addBannerHandler(platform::BannerId banner, platform::AdEvent event, const std::string& name,
+                        platform::AdHandler handler) override;
+  void removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
+                           const std::string& name) override;
+  void loadBanner(platform::BannerId banner) override;
+  void showBanner(platform::BannerId banner) override;
+  void destroyBanner(platform::BannerId banner) override;
+
+  platform::InterstitialId createInterstitial() override;
+  void setInterstitialUnit(platform::InterstitialId interstitial, std::string_view unitId) override;
+  void addInterstitialHandler(platform::InterstitialId interstitial, platform::AdEvent event,
+                              const std::string& name, platform::AdHandler handler) override;
+  void loadInterstitial(platform::InterstitialId interstitial) override;
+  void showInterstitial(platform::InterstitialId interstitial) override;
+
+  // While an interstitial is shown every pointer action goes here, and none to the app.
+  bool takesInput() const { return shown_ != 0; }
+  void pointer(const PointerAction& action, const StageFit& fit);
+  // Draws the shown banners and interstitial over whatever the window holds.
+  void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;
+  // True once after anything the ads draw has changed.
+  bool takeChanged() { return std::exchange(changed_, false); }
+
+ private:
+  using Handlers = std::array<std::vector<std::pair<std::string, platform::AdHandler>>, 5>;
+  struct Banner {
+    std::string unit;
+    platform::HorizontalAlign h = platform::HorizontalAlign::center;
+    platform::VerticalAlign v = platform::VerticalAlign::top;
+    bool loaded = false;
+    bool showAsked = false;
+    Handlers handlers;
+  };
+  struct Interstitial {
+    std::string unit;
+    bool loaded = false;
+    Handlers handlers;
+  };
+
+  // Runs later on the loop, as an event of its own.
+  void later(std::uint32_t delayMs, std::function<void()> run);
+  static void add(Handlers& handlers, platform::AdEvent event, const std::string& name,
+                  platform::AdHandler handler);
+  static void deliver(const Handlers& handlers, platform::AdNotification notification);
+  scene::Rect bannerRect(const Banner& banner) const;
+  void paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
+                   const Banner& banner) const;
+  void paintInterstitial(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;
+
+  LoopTimers& queue_;
+  platform::RequestConfiguration configuration_;
+  std::vector<std::function<void()>> initialised_;
+  std::map<platform::BannerId, Banner> banners_;
+  std::map<platform::InterstitialId, Interstitial> interstitials_;
+  std::uint32_t lastId_ = 0;
+  platform::InterstitialId shown_ = 0;
+  bool closePressed_ = false;
+  bool changed_ = false;
+};
+
+}  // namespace sdl

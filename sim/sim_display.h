@@ -1,0 +1,30 @@
+// The simulated display: the real scene graph and layouts, with screen, badge and
+// extra-colour changes written to the transcript.
+#pragma once
+
+#include "platform/display.h"
+#include "platform/scene/layout_library.h"
+#include "sim/transcript.h"
+
+namespace sim {
+
+class SimDisplay : public platform::Display, private scene::SceneListener {
+ public:
+  SimDisplay(Transcript& transcript, const scene::LayoutLibrary& layouts);
+  ~SimDisplay() override;
+
+  scene::RootView& root() override { return root_; }
+  void showScreen(const platform::ScreenSpec& spec) override;
+  // Drops every child and handler, as a fresh launch finds it.
+  void reset();
+
+ private:
+  void visibilityChanged(const scene::PlacedObject& object) override;
+  void stateChanged(const scene::PlacedObject& object) override;
+
+  Transcript& transcript_;
+  const scene::LayoutLibrary& layouts_;
+  scene::RootView root_;
+};
+
+}  // namespace sim
