@@ -67,39 +67,39 @@ void AppController::goTo(const screens::Target& target, bool playOn) {
 
 void AppController::enterPosition(std::size_t row) {
   const screens::Position& p = table_.at(row);
-  platform::ScreenSpec spec;
-  spec.sequence = p.sequence;
-  spec.index = p.index;
-  spec.kind = std::string(screens::kindName(p.kind));
-  spec.label = p.label;
+  platform::ScreenRequest screen;
+  screen.sequence = p.sequence;
+  screen.index = p.index;
+  screen.kind = std::string(screens::kindName(p.kind));
+  screen.label = p.label;
   if (p.category >= 0) {
     const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
-    spec.category = std::string(category.name);
-    spec.page = p.page;
+    screen.category = std::string(category.name);
+    screen.page = p.page;
   }
   switch (p.kind) {
     case Kind::title:
-      spec.layout = "title";
+      screen.layout = "title";
       break;
     case Kind::menu:
-      spec.layout = "menu";
+      screen.layout = "menu";
       break;
     case Kind::page: {
       const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
-      spec.layout = "page";
-      spec.substitutions[screens::kNextPlaceholder] = screens::nextButtonName(category, p.page);
-      spec.substitutions[screens::kPicturePlaceholder] =
+      screen.layout = "page";
+      screen.substitutions[screens::kNextPlaceholder] = screens::nextButtonName(category, p.page);
+      screen.substitutions[screens::kPicturePlaceholder] =
           screens::pictureFile(category.name, p.page);
       break;
     }
     case Kind::end:
-      spec.layout = "end";
+      screen.layout = "end";
       break;
     case Kind::clear:
     case Kind::transition:
       break;
   }
-  platform_.display().showScreen(spec);
+  platform_.display().showScreen(screen);
   bindControls();
   entryActions_[row]();
 }

@@ -14,7 +14,7 @@ class Scribbler {
   // Paths stay inside `area`: the whole stage, or the picture area of a page, where a release
   // completes no click.
   explicit Scribbler(std::uint32_t seed,
-                     scene::Rect area = {0, 0, scene::kStageWidth, scene::kStageHeight})
+                     scene::Rect area = {0, 0, scene::kDefaultStage.w, scene::kDefaultStage.h})
       : random_(seed), area_(area), at_(area.centre()) {}
 
   // A wandering path of `segments` moves of about `step` units from a random start.

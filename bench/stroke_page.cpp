@@ -10,10 +10,11 @@ namespace bench {
 
 StrokePage::StrokePage(int widthPx, int heightPx)
     : texture_(static_cast<std::size_t>(widthPx) * heightPx * 4) {
-  const double scale = std::min(widthPx / scene::kStageWidth, heightPx / scene::kStageHeight);
+  const scene::Size stage = root_.stage();
+  const double scale = std::min(widthPx / stage.w, heightPx / stage.h);
   strokes_.attach(root_);
-  strokes_.resize(widthPx, heightPx, scale, (widthPx - scene::kStageWidth * scale) / 2,
-                  (heightPx - scene::kStageHeight * scale) / 2);
+  strokes_.resize(widthPx, heightPx, scale, (widthPx - stage.w * scale) / 2,
+                  (heightPx - stage.h * scale) / 2);
   upload();
 }
 

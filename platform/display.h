@@ -9,7 +9,7 @@
 namespace platform {
 
 // What a position shows; the logic fills it in, the backend builds it from the layouts.
-struct ScreenSpec {
+struct ScreenRequest {
   int sequence = 0;      // 1 to 6 for "Scene 1" to "Scene 6"
   int index = 0;         // from 1 within the sequence
   std::string kind;      // title, clear, menu, page, transition, end
@@ -24,8 +24,8 @@ class Display {
  public:
   virtual ~Display() = default;
   virtual scene::RootView& root() = 0;
-  // Replaces the placed objects of the position left with fresh ones of spec's layout.
-  virtual void showScreen(const ScreenSpec& spec) = 0;
+  // Replaces the placed objects of the position left with fresh ones of the requested layout.
+  virtual void showScreen(const ScreenRequest& screen) = 0;
 };
 
 }  // namespace platform

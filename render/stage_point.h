@@ -1,4 +1,4 @@
-// A point in stage units (the 1280 x 800 root view, y down), before scaling to pixels.
+// A point in stage units (root-view units, y down), before scaling to pixels.
 #pragma once
 
 #include <cmath>

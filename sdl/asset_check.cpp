@@ -7,13 +7,9 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <set>
 
-#include "app/sound_table.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/sdl_handles.h"
-#include "screens/category_table.h"
-#include "screens/required_objects.h"
 
 namespace sdl {
 namespace {
@@ -47,39 +43,18 @@ std::optional<std::string> checkWav(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
-void addArt(std::set<std::string>& files, const scene::Art& art) {
-  // Page pictures come from a placeholder and are checked page by page.
-  if (!art.file.empty() && art.file.find('{') == std::string::npos) {
-    files.insert(art.file);
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
-                                       const scene::LayoutLibrary& layouts) {
-  std::set<std::string> files;
-  for (const auto& [name, objects] : screens::requiredObjects()) {
-    for (const auto& object : layouts.layout(name).objects) {
-      addArt(files, object.art);
-      for (const auto& [label, art] : object.states) {
-        addArt(files, art);
-      }
-    }
-  }
-  for (const auto& category : screens::kCategories) {
-    for (int page = 1; page <= category.pages; ++page) {
-      files.insert(screens::pictureFile(category.name, page));
-    }
-  }
-  for (const auto& file : files) {
+                                       const std::vector<std::string>& drawings,
+                                       const std::vector<std::string>& sounds) {
+  for (const auto& file : drawings) {
     if (auto problem = checkSvg(assetsDir / file)) {
       return problem;
     }
   }
-  for (std::string_view sound : {app::kColorNextSound, app::kStartGameSound, app::kMenuSound,
-                                 app::kGrabColor, app::kExternalSound, app::kSilentSound}) {
-    if (auto problem = checkWav(assetsDir / "sounds" / (std::string(sound) + ".wav"))) {
+  for (const auto& file : sounds) {
+    if (auto problem = checkWav(assetsDir / file)) {
       return problem;
     }
   }

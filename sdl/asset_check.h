@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/scene/layout_library.h"
+#include <vector>
 
 namespace sdl {
 
-// Nothing when every art file of the layouts, every page picture, every sound and the font
-// can be read; otherwise a message naming the first one that can't. Needs SDL_ttf started.
+// Nothing when every drawing and sound given (relative to assetsDir) and the app's font can
+// be read; otherwise a message naming the first one that can't. Needs SDL_ttf started.
 std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
-                                       const scene::LayoutLibrary& layouts);
+                                       const std::vector<std::string>& drawings,
+                                       const std::vector<std::string>& sounds);
 
 }  // namespace sdl

@@ -9,15 +9,16 @@
 #include <memory>
 
 #include "app/app_controller.h"
+#include "app/required_assets.h"
 #include "platform/assets_dir.h"
 #include "platform/scene/layout_library.h"
+#include "screens/required_objects.h"
 #include "sdl/app_window.h"
 #include "sdl/asset_check.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/frame_trace.h"
 #include "sdl/main_loop.h"
 #include "sdl/sdl_platform.h"
-#include "screens/required_objects.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ int run(const std::filesystem::path& assets) {
     std::fprintf(stderr, "colouring-book: cannot start SDL_ttf: %s\n", TTF_GetError());
     return 1;
   }
-  if (auto problem = sdl::checkAssets(assets, layouts)) {
+  const auto needed = app::requiredAssets(layouts);
+  if (auto problem = sdl::checkAssets(assets, needed.drawings, needed.sounds)) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return 1;
   }

@@ -46,7 +46,8 @@ WindowSize MainLoop::windowSize() const {
 
 void MainLoop::refit() {
   const WindowSize size = windowSize();
-  const StageFit fit = StageFit::forWindow(size.widthPx, size.heightPx);
+  const StageFit fit =
+      StageFit::forWindow(size.widthPx, size.heightPx, platform_.sdlDisplay().root().stage());
   fullRedraw_ = true;
   if (fit == fit_) {
     return;

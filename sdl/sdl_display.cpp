@@ -2,14 +2,14 @@
 
 namespace sdl {
 
-void SdlDisplay::showScreen(const platform::ScreenSpec& spec) {
-  if (spec.layout.empty()) {
+void SdlDisplay::showScreen(const platform::ScreenRequest& screen) {
+  if (screen.layout.empty()) {
     // A step with nothing of its own keeps the colour of the screen before it.
     root_.replacePlaced({});
     return;
   }
-  background_ = layouts_.layout(spec.layout).background;
-  root_.replacePlaced(layouts_.build(spec.layout, spec.substitutions));
+  background_ = layouts_.layout(screen.layout).background;
+  root_.replacePlaced(layouts_.build(screen.layout, screen.substitutions));
 }
 
 }  // namespace sdl

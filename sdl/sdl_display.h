@@ -11,10 +11,12 @@ namespace sdl {
 
 class SdlDisplay : public platform::Display {
  public:
-  explicit SdlDisplay(const scene::LayoutLibrary& layouts) : layouts_(layouts) {}
+  explicit SdlDisplay(const scene::LayoutLibrary& layouts) : layouts_(layouts) {
+    root_.setStage(layouts.stage());
+  }
 
   scene::RootView& root() override { return root_; }
-  void showScreen(const platform::ScreenSpec& spec) override;
+  void showScreen(const platform::ScreenRequest& screen) override;
   std::uint32_t background() const { return background_; }
 
  private:

@@ -213,17 +213,17 @@ void StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
   });
 }
 
-scene::Rect StandInAds::bannerRect(const Banner& banner) const {
+scene::Rect StandInAds::bannerRect(const Banner& banner, scene::Size stage) {
   scene::Rect r = kBannerSize;
   switch (banner.h) {
     case platform::HorizontalAlign::left:
       r.x = 0;
       break;
     case platform::HorizontalAlign::center:
-      r.x = (scene::kStageWidth - r.w) / 2;
+      r.x = (stage.w - r.w) / 2;
       break;
     case platform::HorizontalAlign::right:
-      r.x = scene::kStageWidth - r.w;
+      r.x = stage.w - r.w;
       break;
   }
   switch (banner.v) {
@@ -231,10 +231,10 @@ scene::Rect StandInAds::bannerRect(const Banner& banner) const {
       r.y = 0;
       break;
     case platform::VerticalAlign::center:
-      r.y = (scene::kStageHeight - r.h) / 2;
+      r.y = (stage.h - r.h) / 2;
       break;
     case platform::VerticalAlign::bottom:
-      r.y = scene::kStageHeight - r.h;
+      r.y = stage.h - r.h;
       break;
   }
   return r;
@@ -242,7 +242,7 @@ scene::Rect StandInAds::bannerRect(const Banner& banner) const {
 
 void StandInAds::paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
                              const Banner& banner) const {
-  const scene::Rect where = bannerRect(banner);
+  const scene::Rect where = bannerRect(banner, fit.stage);
   const PixelBox box = fit.toPixels(where);
   const SDL_Rect strip{box.x, box.y, box.w, box.h};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

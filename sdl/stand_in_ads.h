@@ -85,7 +85,7 @@ class StandInAds : public platform::AdService {
   static void add(Handlers& handlers, platform::AdEvent event, const std::string& name,
                   platform::AdHandler handler);
   static void deliver(const Handlers& handlers, platform::AdNotification notification);
-  scene::Rect bannerRect(const Banner& banner) const;
+  static scene::Rect bannerRect(const Banner& banner, scene::Size stage);
   void paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
                    const Banner& banner) const;
   void paintInterstitial(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;

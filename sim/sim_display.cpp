@@ -4,6 +4,7 @@ namespace sim {
 
 SimDisplay::SimDisplay(Transcript& transcript, const scene::LayoutLibrary& layouts)
     : transcript_(transcript), layouts_(layouts) {
+  root_.setStage(layouts.stage());
   root_.addListener(this);
 }
 
@@ -11,20 +12,20 @@ SimDisplay::~SimDisplay() {
   root_.removeListener(this);
 }
 
-void SimDisplay::showScreen(const platform::ScreenSpec& spec) {
-  std::string line = "screen " + std::to_string(spec.sequence) + " " + std::to_string(spec.index) +
-                     " " + spec.kind;
-  if (!spec.category.empty()) {
-    line += " " + spec.category + " " + std::to_string(spec.page);
+void SimDisplay::showScreen(const platform::ScreenRequest& screen) {
+  std::string line = "screen " + std::to_string(screen.sequence) + " " +
+                     std::to_string(screen.index) + " " + screen.kind;
+  if (!screen.category.empty()) {
+    line += " " + screen.category + " " + std::to_string(screen.page);
   }
-  if (!spec.label.empty()) {
-    line += " " + spec.label;
+  if (!screen.label.empty()) {
+    line += " " + screen.label;
   }
   transcript_.line(line);
-  if (spec.layout.empty()) {
+  if (screen.layout.empty()) {
     root_.replacePlaced({});
   } else {
-    root_.replacePlaced(layouts_.build(spec.layout, spec.substitutions));
+    root_.replacePlaced(layouts_.build(screen.layout, screen.substitutions));
   }
 }
 

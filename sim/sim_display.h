@@ -14,7 +14,7 @@ class SimDisplay : public platform::Display, private scene::SceneListener {
   ~SimDisplay() override;
 
   scene::RootView& root() override { return root_; }
-  void showScreen(const platform::ScreenSpec& spec) override;
+  void showScreen(const platform::ScreenRequest& screen) override;
   // Drops every child and handler, as a fresh launch finds it.
   void reset();
 

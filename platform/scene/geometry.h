@@ -1,4 +1,4 @@
-// Points and rectangles in root-view units (the 1280 x 800 stage, y down).
+// Points, rectangles and sizes in root-view units (the stage, y down).
 #pragma once
 
 namespace scene {
@@ -20,7 +20,14 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline constexpr double kStageWidth = 1280;
-inline constexpr double kStageHeight = 800;
+struct Size {
+  double w = 0;
+  double h = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// The stage of the 16:10 layouts: what a root view and a layout library hold until they are
+// told otherwise. Everything else asks them for the stage in force.
+inline constexpr Size kDefaultStage = {1280, 800};
 
 }  // namespace scene

@@ -45,6 +45,8 @@ class LayoutLibrary {
 
   const Layout& layout(const std::string& name) const;
   bool has(const std::string& name) const { return layouts_.count(name) != 0; }
+  // The stage these layouts are drawn for.
+  Size stage() const { return stage_; }
 
   // Fresh placed objects of a layout, with each "{key}" in names and art files substituted.
   std::vector<std::shared_ptr<PlacedObject>> build(
@@ -52,6 +54,7 @@ class LayoutLibrary {
 
  private:
   std::map<std::string, Layout> layouts_;
+  Size stage_ = kDefaultStage;
 };
 
 }  // namespace scene

@@ -43,6 +43,10 @@ class RootView : private SceneListener {
   const WindowHandlers& windowHandlers() const { return handlers_; }
   void armClick(PlacedObject& control, const std::string& name, std::function<void()> run);
 
+  // The stage in root-view units: the layouts in force say how wide it is.
+  Size stage() const { return stage_; }
+  void setStage(Size stage) { stage_ = stage; }
+
   Point pointer() const { return pointer_; }
   bool pointerDown() const { return down_; }
   // Pointer input: window handlers first, then the click that a release completes.
@@ -69,6 +73,7 @@ class RootView : private SceneListener {
   WindowHandlers handlers_;
   std::vector<SceneListener*> listeners_;
   std::weak_ptr<PlacedObject> pressed_;
+  Size stage_ = kDefaultStage;
   Point pointer_;
   bool down_ = false;
   std::uint64_t armOrder_ = 0;

@@ -5,15 +5,15 @@
 
 namespace sdl {
 
-StageFit StageFit::forWindow(int widthPx, int heightPx) {
+StageFit StageFit::forWindow(int widthPx, int heightPx, scene::Size stage) {
   StageFit fit;
+  fit.stage = stage;
   fit.windowWidthPx = std::max(widthPx, 1);
   fit.windowHeightPx = std::max(heightPx, 1);
-  fit.scale =
-      std::min(fit.windowWidthPx / scene::kStageWidth, fit.windowHeightPx / scene::kStageHeight);
+  fit.scale = std::min(fit.windowWidthPx / stage.w, fit.windowHeightPx / stage.h);
   // Whole-pixel offsets keep the stage's edges crisp.
-  fit.offsetX = std::floor((fit.windowWidthPx - scene::kStageWidth * fit.scale) / 2);
-  fit.offsetY = std::floor((fit.windowHeightPx - scene::kStageHeight * fit.scale) / 2);
+  fit.offsetX = std::floor((fit.windowWidthPx - stage.w * fit.scale) / 2);
+  fit.offsetY = std::floor((fit.windowHeightPx - stage.h * fit.scale) / 2);
   return fit;
 }
 

@@ -50,18 +50,18 @@ class LayoutRulesTest : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(LayoutRulesTest, ControlsAreBigApartAndClearOfTheBottom) {
+  const scene::Size stage = assets_test::realLayouts().stage();
   std::vector<const ObjectLayout*> controls;
   for (const auto& object : layout().objects) {
     const Rect& b = object.bounds;
-    EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= scene::kStageWidth &&
-                b.y + b.h <= scene::kStageHeight)
+    EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= stage.w && b.y + b.h <= stage.h)
         << object.name << " leaves the stage";
     if (!object.control) {
       continue;
     }
     EXPECT_GE(b.w, kMinControl) << object.name << " is too narrow to hit";
     EXPECT_GE(b.h, kMinControl) << object.name << " is too low to hit";
-    EXPECT_LE(b.y + b.h, scene::kStageHeight - kWristBand) << object.name << " is under the wrist";
+    EXPECT_LE(b.y + b.h, stage.h - kWristBand) << object.name << " is under the wrist";
     controls.push_back(&object);
   }
   for (std::size_t i = 0; i < controls.size(); ++i) {

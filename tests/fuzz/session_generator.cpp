@@ -136,7 +136,7 @@ std::string SessionGenerator::pointer() {
 }
 
 std::string SessionGenerator::point() {
-  return coordinate(scene::kStageWidth) + " " + coordinate(scene::kStageHeight);
+  return coordinate(scene::kDefaultStage.w) + " " + coordinate(scene::kDefaultStage.h);
 }
 
 std::string SessionGenerator::coordinate(double stageSize) {

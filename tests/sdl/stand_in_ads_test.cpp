@@ -14,7 +14,7 @@ class StandInAdsTest : public ::testing::Test {
   sdl::LoopTimers queue{[this] { return now; }};
   sdl::StandInAds ads{queue};
   std::string heard;
-  const sdl::StageFit fit = sdl::StageFit::forWindow(1280, 800);
+  const sdl::StageFit fit = sdl::StageFit::forWindow(1280, 800, scene::kDefaultStage);
 
   void pass(std::uint64_t ms) {
     now += ms;

@@ -8,12 +8,12 @@
 
 #include "colouring/palette_table.h"
 #include "platform/scene/layout_library.h"
+#include "render/scene_strokes.h"
+#include "screens/required_objects.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stroke_texture.h"
-#include "render/scene_strokes.h"
-#include "screens/required_objects.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     auto layouts = scene::LayoutLibrary::load(std::string(ASSETS_DIR) + "/layouts",
                                               screens::requiredObjects());
     root.replacePlaced(layouts.build(layout, subs));
-    const auto fit = sdl::StageFit::forWindow(1280, 1024);
+    const auto fit = sdl::StageFit::forWindow(1280, 1024, scene::kDefaultStage);
     render::SceneStrokes strokes;
     strokes.resize(fit.stageBox().w, fit.stageBox().h, fit.scale, 0, 0);
     strokes.attach(root);

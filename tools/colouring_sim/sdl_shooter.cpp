@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "platform/scene/layout_library.h"
+#include "render/stroke_source.h"
+#include "screens/required_objects.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/frame_capture.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_texture.h"
-#include "render/stroke_source.h"
-#include "screens/required_objects.h"
 #include "tools/colouring_sim/shooter.h"
 
 namespace colouring_sim {
@@ -74,8 +74,8 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
   if (!runtime.ok) {
     return std::string("cannot start SDL offscreen: ") + SDL_GetError();
   }
-  const int w = static_cast<int>(scene::kStageWidth);
-  const int h = static_cast<int>(scene::kStageHeight);
+  const int w = static_cast<int>(root.stage().w);
+  const int h = static_cast<int>(root.stage().h);
   sdl::WindowPtr window(SDL_CreateWindow("shot", 0, 0, w, h, SDL_WINDOW_HIDDEN));
   if (!window) {
     return std::string("cannot open an offscreen window: ") + SDL_GetError();
@@ -85,7 +85,7 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
   if (!renderer) {
     return std::string("cannot draw offscreen: ") + SDL_GetError();
   }
-  const sdl::StageFit fit = sdl::StageFit::forWindow(w, h);
+  const sdl::StageFit fit = sdl::StageFit::forWindow(w, h, root.stage());
 
   render::StrokeCanvas canvas;
   canvas.resize(w, h, fit.scale, 0, 0);
