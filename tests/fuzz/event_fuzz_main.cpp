@@ -1,6 +1,8 @@
 // event_fuzz: long fuzzing runs over the controller, and replays of a failed session.
 //   event_fuzz [--events N] [--session-events M] [--seed S] [--sessions K]
 //   event_fuzz --replay FILE
+// --hashes 1 prints each session's seed and transcript hash, so that two builds can be shown
+// to give the same transcripts for the same seeds.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -17,11 +19,13 @@ struct Options {
   unsigned long long sessionEvents = 2500;
   unsigned long long seed = 1;
   unsigned long long sessions = 0;  // 0: as many as the events take
+  bool hashes = false;
   std::string replay;
 };
 
 int usage() {
-  std::cerr << "usage: event_fuzz [--events N] [--session-events M] [--seed S] [--sessions K]\n"
+  std::cerr << "usage: event_fuzz [--events N] [--session-events M] [--seed S] [--sessions K]"
+               " [--hashes 1]\n"
                "       event_fuzz --replay FILE\n";
   return 2;
 }
@@ -72,6 +76,8 @@ int main(int argc, char** argv) {
       options.seed = number;
     } else if (arg == "--sessions") {
       options.sessions = number;
+    } else if (arg == "--hashes") {
+      options.hashes = number != 0;
     } else {
       return usage();
     }
@@ -95,6 +101,10 @@ int main(int argc, char** argv) {
       std::uint64_t seed = options.seed + s;
       auto result = event_fuzz::runSession(layouts, seed, options.sessionEvents);
       fuzzed += result.lines.size();
+      if (options.hashes) {
+        std::cout << "seed " << seed << " transcript " << std::hex << result.transcriptHash
+                  << std::dec << "\n";
+      }
       if (result.failure) {
         std::cout << event_fuzz::replayReport(seed, options.sessionEvents, result);
         return 1;
