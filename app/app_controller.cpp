@@ -1,107 +1,50 @@
 #include "app/app_controller.h"
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 
 namespace app {
 
 using screens::Kind;
 
 AppController::AppController(platform::Platform& platform)
-    : platform_(platform), nextButtons_(table_.positions().size()) {
-  // Every position's entry action is bound here, once; nothing else is set up until the
-  // title screen's start-up runs.
-  for (std::size_t row = 0; row < table_.positions().size(); ++row) {
-    switch (table_.at(row).kind) {
-      case Kind::title:
-        entryActions_.emplace_back([this] { startUp(); });
-        break;
-      case Kind::clear:
-        entryActions_.emplace_back([this] { enterClearStep(); });
-        break;
-      case Kind::menu:
-        entryActions_.emplace_back([this] { enterMenu(); });
-        break;
-      case Kind::page:
-        entryActions_.emplace_back([this, row] { enterColorPage(row); });
-        break;
-      case Kind::transition:
-        entryActions_.emplace_back([this] { enterTransitionStep(); });
-        break;
-      case Kind::end:
-        entryActions_.emplace_back([this] { enterEndScreen(); });
-        break;
-    }
-  }
-}
+    : platform_(platform),
+      walk_(platform.display(), [this](std::size_t row) { entered(row); }),
+      nextButtons_(walk_.table().positions().size()) {}
 
 AppController::~AppController() = default;
 
 void AppController::launch() {
-  current_ = 0;
-  playing_ = true;
-  enterPosition(current_);
+  walk_.launch();
 }
 
 void AppController::displayTick() {
-  if (!playing_) {
-    return;
-  }
-  auto next = table_.next(current_);
-  if (!next) {
-    playing_ = false;
-    return;
-  }
-  current_ = *next;
-  enterPosition(current_);
+  walk_.tick();
 }
 
-void AppController::goTo(const screens::Target& target, bool playOn) {
-  auto row = table_.find(target);
-  if (!row) {
-    return;  // every target a handler names is in the table
-  }
-  current_ = *row;
-  playing_ = playOn;
-  enterPosition(current_);
-}
-
-void AppController::enterPosition(std::size_t row) {
-  const screens::Position& p = table_.at(row);
-  platform::ScreenRequest screen;
-  screen.sequence = p.sequence;
-  screen.index = p.index;
-  screen.kind = std::string(screens::kindName(p.kind));
-  screen.label = p.label;
-  if (p.category >= 0) {
-    const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
-    screen.category = std::string(category.name);
-    screen.page = p.page;
-  }
-  switch (p.kind) {
+void AppController::entered(std::size_t row) {
+  bindControls();
+  // The entry action of the position: nothing else is set up until the title screen's
+  // start-up runs.
+  switch (walk_.table().at(row).kind) {
     case Kind::title:
-      screen.layout = "title";
-      break;
-    case Kind::menu:
-      screen.layout = "menu";
-      break;
-    case Kind::page: {
-      const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
-      screen.layout = "page";
-      screen.substitutions[screens::kNextPlaceholder] = screens::nextButtonName(category, p.page);
-      screen.substitutions[screens::kPicturePlaceholder] =
-          screens::pictureFile(category.name, p.page);
-      break;
-    }
-    case Kind::end:
-      screen.layout = "end";
+      startUp();
       break;
     case Kind::clear:
+      enterClearStep();
+      break;
+    case Kind::menu:
+      enterMenu();
+      break;
+    case Kind::page:
+      enterColorPage(row);
+      break;
     case Kind::transition:
+      enterTransitionStep();
+      break;
+    case Kind::end:
+      enterEndScreen();
       break;
   }
-  platform_.display().showScreen(screen);
-  bindControls();
-  entryActions_[row]();
 }
 
 void AppController::bindControls() {
@@ -116,7 +59,7 @@ void AppController::bindControls() {
   const screens::Position& p = current();
   if (p.kind == Kind::page) {
     const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
-    nextButtons_[current_] = view.find(screens::nextButtonName(category, p.page));
+    nextButtons_[walk_.row()] = view.find(screens::nextButtonName(category, p.page));
   }
   mcDays = view.find("mcDays");
   moreColors = view.find("moreColors");
@@ -131,8 +74,8 @@ void AppController::bindControls() {
 
 ControllerState AppController::state() const {
   ControllerState s;
-  s.position = &table_.at(current_);
-  s.playing = playing_;
+  s.position = &walk_.current();
+  s.playing = walk_.playing();
   s.ageMS = ageMS;
   s.setupComplete = _setupComplete;
   s.adShown = _adShown;

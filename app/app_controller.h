@@ -15,7 +15,7 @@
 #include "colouring/palette_table.h"
 #include "platform/platform.h"
 #include "screens/category_table.h"
-#include "screens/screen_table.h"
+#include "screens/screen_walk.h"
 
 namespace app {
 
@@ -45,17 +45,17 @@ class AppController {
   void displayTick();
 
   ControllerState state() const;
-  const screens::ScreenTable& screenTable() const { return table_; }
+  const screens::ScreenTable& screenTable() const { return walk_.table(); }
 
  private:
   // Moves and the screen table.
-  void goTo(const screens::Target& target, bool playOn);
-  void enterPosition(std::size_t row);
+  void goTo(const screens::Target& target, bool playOn) { walk_.goTo(target, playOn); }
+  void entered(std::size_t row);
   void bindControls();
   void enterMenu();
   void categoryHandler(const screens::Category& category);
   void nextHandler(const std::string& transition);
-  const screens::Position& current() const { return table_.at(current_); }
+  const screens::Position& current() const { return walk_.current(); }
 
   // Start-up and lifecycle.
   void startUp();
@@ -114,10 +114,7 @@ class AppController {
 
   platform::Platform& platform_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  screens::ScreenTable table_;
-  std::vector<std::function<void()>> entryActions_;
-  std::size_t current_ = 0;
-  bool playing_ = true;
+  screens::ScreenWalk walk_;
 
   // Placed controls of the current screen, bound afresh on every move.
   ObjectRef buttonColorStart;

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "app/required_objects.h"
 #include "app/sound_table.h"
 #include "screens/category_table.h"
-#include "screens/required_objects.h"
 
 namespace app {
 namespace {
@@ -20,7 +20,7 @@ void addArt(std::set<std::string>& files, const scene::Art& art) {
 
 RequiredAssets requiredAssets(const scene::LayoutLibrary& layouts) {
   std::set<std::string> drawings;
-  for (const auto& [name, objects] : screens::requiredObjects()) {
+  for (const auto& [name, objects] : app::requiredObjects()) {
     for (const auto& object : layouts.layout(name).objects) {
       addArt(drawings, object.art);
       for (const auto& [label, art] : object.states) {

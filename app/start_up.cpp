@@ -14,7 +14,7 @@ void AppController::startUp() {
   _adShown = false;
   _interstitialUnitIdIOS = ads::kInterstitialUnitIos;
   _interstitialUnitIdANDROID = ads::kInterstitialUnitAndroid;
-  playing_ = false;
+  walk_.stay();
   for (std::size_t entry : colouring::kBaseSlotOrder) {
     lineSlots_[entry] =
         std::make_shared<scene::StrokeLayer>(std::string(colouring::kPalette[entry].swatch));

@@ -1,11 +1,11 @@
 #include "bench/sim_session.h"
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 
 namespace bench {
 
 SimSession::SimSession()
-    : layouts_(scene::LayoutLibrary::load(BENCH_LAYOUTS_DIR, screens::requiredObjects())),
+    : layouts_(scene::LayoutLibrary::load(BENCH_LAYOUTS_DIR, app::requiredObjects())),
       runner_(std::make_unique<colouring_sim::ScriptRunner>(out_, layouts_)) {}
 
 bool SimSession::run(const std::vector<std::string>& lines) {

@@ -6,10 +6,10 @@ namespace app {
 using colouring::kPalette;
 
 void AppController::enterColorPage(std::size_t row) {
-  const screens::Position& page = table_.at(row);
+  const screens::Position& page = walk_.table().at(row);
   pageAdAction(page);
   applyPageUnlock();
-  playing_ = false;
+  walk_.stay();
   const auto& category = screens::kCategories[static_cast<std::size_t>(page.category)];
   std::string target = screens::transitionLabel(category, page.page);
   armClick(nextButtons_[row], screens::nextHandlerName(category, page.page),

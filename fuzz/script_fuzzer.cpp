@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 #include "tools/colouring_sim/script_runner.h"
 
 namespace {
@@ -44,7 +44,7 @@ bool asksForManySteps(const std::string& line) {
 
 const scene::LayoutLibrary& layouts() {
   static const scene::LayoutLibrary library =
-      scene::LayoutLibrary::load(FUZZ_LAYOUT_DIR, screens::requiredObjects());
+      scene::LayoutLibrary::load(FUZZ_LAYOUT_DIR, app::requiredObjects());
   return library;
 }
 

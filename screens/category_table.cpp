@@ -18,4 +18,8 @@ std::string transitionLabel(const Category& category, int page) {
   return "Color" + std::to_string(number) + "_dummy" + std::string(category.labelSuffix);
 }
 
+std::string pictureFile(std::string_view category, int page) {
+  return "pictures/" + std::string(category) + "_" + std::to_string(page) + ".svg";
+}
+
 }  // namespace screens

@@ -37,4 +37,11 @@ std::string nextHandlerName(const Category& category, int page);
 // The label of the transition step after page k; Animals 10 and 11 break the rule.
 std::string transitionLabel(const Category& category, int page);
 
+// The page layout names its Next button "{next}" and its picture art "{picture}"; both are
+// filled in per page.
+inline constexpr const char* kNextPlaceholder = "{next}";
+inline constexpr const char* kPicturePlaceholder = "{picture}";
+// The art file of a page's picture, relative to the assets folder: "pictures/Fish_5.svg".
+std::string pictureFile(std::string_view category, int page);
+
 }  // namespace screens

@@ -9,7 +9,7 @@ void AppController::enterEndScreen() {
     createAdView();
     showInterstitial();
   }
-  playing_ = false;
+  walk_.stay();
   armClick(RateButton, "mousePressRate", [this] { mousePressRate(); });
   armClick(GameRetry, "onMouseClickStartGameRetry", [this] { onMouseClickStartGameRetry(); });
   armClick(buttonexitde, "clickExitde", [this] { clickExitde(); });

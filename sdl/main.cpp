@@ -10,9 +10,9 @@
 
 #include "app/app_controller.h"
 #include "app/required_assets.h"
+#include "app/required_objects.h"
 #include "platform/assets_dir.h"
 #include "platform/scene/layout_library.h"
-#include "screens/required_objects.h"
 #include "sdl/app_window.h"
 #include "sdl/asset_check.h"
 #include "sdl/draw/art_cache.h"
@@ -46,7 +46,7 @@ struct SdlRuntime {
 };
 
 int run(const std::filesystem::path& assets) {
-  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
+  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
   sdl::setStartHints();
   SdlRuntime runtime;
   if (!runtime.ttf) {

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "app/required_objects.h"
 #include "colouring/palette_table.h"
 #include "screens/category_table.h"
-#include "screens/required_objects.h"
 #include "tests/assets/svg_raster.h"
 #include "unlock/unlock_ladder.h"
 

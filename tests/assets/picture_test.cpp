@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/required_objects.h"
 #include "screens/category_table.h"
-#include "screens/required_objects.h"
 #include "tests/assets/svg_raster.h"
 
 namespace {

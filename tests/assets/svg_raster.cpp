@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 
 namespace assets_test {
 namespace {
@@ -25,7 +25,7 @@ std::filesystem::path assetsDir() {
 
 const scene::LayoutLibrary& realLayouts() {
   static const scene::LayoutLibrary library =
-      scene::LayoutLibrary::load(assetsDir() / "layouts", screens::requiredObjects());
+      scene::LayoutLibrary::load(assetsDir() / "layouts", app::requiredObjects());
   return library;
 }
 

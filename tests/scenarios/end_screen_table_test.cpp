@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/required_objects.h"
 #include "screens/category_table.h"
-#include "screens/required_objects.h"
 #include "tools/colouring_sim/script_runner.h"
 
 namespace screens {
@@ -41,8 +41,8 @@ std::string lastLineStarting(const std::string& transcript, const std::string& p
 }
 
 std::string run(const std::string& script) {
-  auto layouts = scene::LayoutLibrary::load(std::string(SCENARIO_DIR) + "/layouts",
-                                            screens::requiredObjects());
+  auto layouts =
+      scene::LayoutLibrary::load(std::string(SCENARIO_DIR) + "/layouts", app::requiredObjects());
   std::ostringstream out;
   colouring_sim::ScriptRunner runner(out, layouts);
   std::istringstream in(script);

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 #include "tools/colouring_sim/script_runner.h"
 
 namespace {
@@ -42,7 +42,7 @@ struct ScriptRun {
 };
 
 ScriptRun runScript(const fs::path& script) {
-  auto layouts = scene::LayoutLibrary::load(kDir / "layouts", screens::requiredObjects());
+  auto layouts = scene::LayoutLibrary::load(kDir / "layouts", app::requiredObjects());
   std::ostringstream out;
   colouring_sim::ScriptRunner runner(out, layouts);
   std::ifstream in(script);

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/required_objects.h"
 #include "colouring/palette_table.h"
 #include "platform/scene/layout_library.h"
 #include "render/scene_strokes.h"
-#include "screens/required_objects.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/sdl_handles.h"
@@ -46,8 +46,8 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
 
   // Draws the layout with the strokes the root view holds; the root view keeps them.
   void draw(const std::string& layout, const std::map<std::string, std::string>& subs) {
-    auto layouts = scene::LayoutLibrary::load(std::string(ASSETS_DIR) + "/layouts",
-                                              screens::requiredObjects());
+    auto layouts =
+        scene::LayoutLibrary::load(std::string(ASSETS_DIR) + "/layouts", app::requiredObjects());
     root.replacePlaced(layouts.build(layout, subs));
     const auto fit = sdl::StageFit::forWindow(1280, 1024, scene::kDefaultStage);
     render::SceneStrokes strokes;

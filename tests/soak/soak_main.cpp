@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 #include "tests/soak/resident_memory.h"
 #include "tests/soak/soak_session.h"
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const bool checkMemory = true;
 #endif
   const double mb = 1024.0 * 1024.0;
-  auto layouts = scene::LayoutLibrary::load(SOAK_LAYOUT_DIR, screens::requiredObjects());
+  auto layouts = scene::LayoutLibrary::load(SOAK_LAYOUT_DIR, app::requiredObjects());
   const std::size_t start = soak::residentBytes();
   std::size_t baseline = 0;
   std::size_t highest = 0;

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/required_objects.h"
 #include "platform/assets_dir.h"
 #include "platform/scene/layout_library.h"
-#include "screens/required_objects.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::filesystem::path assets = platform::assetsDir(argv[0]);
-    auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
+    auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
     std::ios::sync_with_stdio(false);
     colouring_sim::ScriptRunner runner(std::cout, layouts);
     runner.setShooter(colouring_sim::makeShooter(assets));

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/required_objects.h"
 #include "platform/scene/layout_library.h"
 #include "render/stroke_source.h"
-#include "screens/required_objects.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/frame_capture.h"
 #include "sdl/draw/scene_painter.h"
@@ -32,7 +32,7 @@ std::uint32_t backgroundOf(const scene::RootView& root, const scene::LayoutLibra
       shown.push_back((*placed)->name());
     }
   }
-  for (const auto& [name, required] : screens::requiredObjects()) {
+  for (const auto& [name, required] : app::requiredObjects()) {
     const auto& layout = layouts.layout(name);
     bool same = layout.objects.size() == shown.size();
     for (std::size_t i = 0; same && i < shown.size(); ++i) {
@@ -69,7 +69,7 @@ struct OffscreenSdl {
 
 std::optional<std::string> shoot(const std::filesystem::path& assets, const scene::RootView& root,
                                  const std::string& file) {
-  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", screens::requiredObjects());
+  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
   OffscreenSdl runtime;
   if (!runtime.ok) {
     return std::string("cannot start SDL offscreen: ") + SDL_GetError();

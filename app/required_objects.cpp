@@ -1,13 +1,13 @@
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 
 #include "colouring/palette_table.h"
 #include "screens/category_table.h"
 
-namespace screens {
+namespace app {
 
 std::map<std::string, std::vector<std::string>> requiredObjects() {
   std::vector<std::string> menu;
-  for (const auto& category : kCategories) {
+  for (const auto& category : screens::kCategories) {
     menu.emplace_back(category.button);
   }
   menu.emplace_back("mcDays");
@@ -16,7 +16,7 @@ std::map<std::string, std::vector<std::string>> requiredObjects() {
   for (const auto& entry : colouring::kPalette) {
     page.emplace_back(entry.swatch);
   }
-  page.insert(page.end(), {"moreColors", "mcDays", kNextPlaceholder, "picture"});
+  page.insert(page.end(), {"moreColors", "mcDays", screens::kNextPlaceholder, "picture"});
 
   return {
       {"title", {"buttonColorStart"}},
@@ -26,8 +26,4 @@ std::map<std::string, std::vector<std::string>> requiredObjects() {
   };
 }
 
-std::string pictureFile(std::string_view category, int page) {
-  return "pictures/" + std::string(category) + "_" + std::to_string(page) + ".svg";
-}
-
-}  // namespace screens
+}  // namespace app

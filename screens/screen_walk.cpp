@@ -1,0 +1,81 @@
+#include "screens/screen_walk.h"
+
+#include <utility>
+
+#include "screens/category_table.h"
+
+namespace screens {
+
+ScreenWalk::ScreenWalk(platform::Display& display, Entered entered)
+    : display_(display), entered_(std::move(entered)) {}
+
+void ScreenWalk::launch() {
+  current_ = 0;
+  playing_ = true;
+  enter(current_);
+}
+
+void ScreenWalk::tick() {
+  if (!playing_) {
+    return;
+  }
+  auto next = table_.next(current_);
+  if (!next) {
+    playing_ = false;
+    return;
+  }
+  current_ = *next;
+  enter(current_);
+}
+
+void ScreenWalk::goTo(const Target& target, bool playOn) {
+  auto row = table_.find(target);
+  if (!row) {
+    return;  // every target a handler names is in the table
+  }
+  current_ = *row;
+  playing_ = playOn;
+  enter(current_);
+}
+
+void ScreenWalk::enter(std::size_t row) {
+  display_.showScreen(screenRequest(table_.at(row)));
+  entered_(row);
+}
+
+platform::ScreenRequest screenRequest(const Position& p) {
+  platform::ScreenRequest screen;
+  screen.sequence = p.sequence;
+  screen.index = p.index;
+  screen.kind = std::string(kindName(p.kind));
+  screen.label = p.label;
+  if (p.category >= 0) {
+    const auto& category = kCategories[static_cast<std::size_t>(p.category)];
+    screen.category = std::string(category.name);
+    screen.page = p.page;
+  }
+  switch (p.kind) {
+    case Kind::title:
+      screen.layout = "title";
+      break;
+    case Kind::menu:
+      screen.layout = "menu";
+      break;
+    case Kind::page: {
+      const auto& category = kCategories[static_cast<std::size_t>(p.category)];
+      screen.layout = "page";
+      screen.substitutions[kNextPlaceholder] = nextButtonName(category, p.page);
+      screen.substitutions[kPicturePlaceholder] = pictureFile(category.name, p.page);
+      break;
+    }
+    case Kind::end:
+      screen.layout = "end";
+      break;
+    case Kind::clear:
+    case Kind::transition:
+      break;
+  }
+  return screen;
+}
+
+}  // namespace screens
