@@ -1,46 +1,58 @@
 // Preparing the ad service once per run, and when ads are available.
-#include "app/app_controller.h"
+#include "ads/ad_placements.h"
 
-namespace app {
+namespace ads {
 
-void AppController::setup() {
-  auto& service = platform_.ads();
-  platform_.log().line("setup");
-  if (!service.supportsNetwork(ads::kNetwork)) {
-    platform_.log().line("AdMob not supported");
+void AdPlacements::startUp() {
+  if (c_.service.isSupported()) {
+    setup();
+  }
+  _setupComplete = false;
+  _adUnitIdIOS = kBannerUnitIos;
+  _adUnitIdANDROID = kBannerUnitAndroid;
+  _adShown = false;
+  _interstitialUnitIdIOS = kInterstitialUnitIos;
+  _interstitialUnitIdANDROID = kInterstitialUnitAndroid;
+}
+
+void AdPlacements::setup() {
+  auto& service = c_.service;
+  c_.log.line("setup");
+  if (!service.supportsNetwork(kNetwork)) {
+    c_.log.line("AdMob not supported");
     return;
   }
-  service.setup(ads::kNetwork);
-  service.onInitialised(guarded([this] { initialisedHandler(); }));
+  service.setup(kNetwork);
+  service.onInitialised(c_.guard([this] { initialisedHandler(); }));
   service.initialise();
   setRequestConfiguration();
 }
 
-void AppController::setRequestConfiguration() {
-  platform_.log().line("setRequestConfiguration");
-  auto& service = platform_.ads();
+void AdPlacements::setRequestConfiguration() {
+  c_.log.line("setRequestConfiguration");
+  auto& service = c_.service;
   platform::RequestConfiguration configuration = service.requestConfiguration();
-  configuration.childDirected = ads::kChildDirected;
-  configuration.underAgeOfConsent = ads::kUnderAgeOfConsent;
-  configuration.maxAdContentRating = std::string(ads::kMaxAdContentRating);
+  configuration.childDirected = kChildDirected;
+  configuration.underAgeOfConsent = kUnderAgeOfConsent;
+  configuration.maxAdContentRating = std::string(kMaxAdContentRating);
   service.applyRequestConfiguration(configuration);
 }
 
-void AppController::initialisedHandler() {
-  platform_.log().line("setup complete");
+void AdPlacements::initialisedHandler() {
+  c_.log.line("setup complete");
   _setupComplete = true;
 }
 
-bool AppController::adsAvailable() const {
-  return platform_.ads().isSupported() && _setupComplete;
+bool AdPlacements::available() const {
+  return c_.service.isSupported() && _setupComplete;
 }
 
-std::string AppController::identifierByPlatform(ads::AdKind kind) const {
-  bool android = platform_.ads().platformName() == ads::kAndroidPlatform;
-  if (kind == ads::AdKind::banner) {
+std::string AdPlacements::identifierByPlatform(AdKind kind) const {
+  bool android = c_.service.platformName() == kAndroidPlatform;
+  if (kind == AdKind::banner) {
     return android ? _adUnitIdANDROID : _adUnitIdIOS;
   }
   return android ? _interstitialUnitIdANDROID : _interstitialUnitIdIOS;
 }
 
-}  // namespace app
+}  // namespace ads

@@ -1,31 +1,31 @@
 #include "app/app_controller.h"
 
-#include "app/required_objects.h"
-
 namespace app {
 
 using screens::Kind;
 
 AppController::AppController(platform::Platform& platform)
     : platform_(platform),
+      controls_(platform.display().root(), liveness_.guard()),
       walk_(platform.display(), [this](std::size_t row) { entered(row); }),
-      nextButtons_(walk_.table().positions().size()) {}
-
-AppController::~AppController() = default;
-
-void AppController::launch() {
-  walk_.launch();
-}
-
-void AppController::displayTick() {
-  walk_.tick();
-}
+      ads_({platform.ads(), platform.log(), walk_, liveness_.guard()}),
+      clock_({platform.store(), platform.clock(), platform.log()}),
+      menu_({controls_, platform.audio(), walk_}),
+      page_({controls_, platform.audio(), walk_}),
+      end_({controls_, platform.audio(), platform.links(), platform.lifecycle(), walk_, [this] {
+              if (ads_.available()) {
+                ads_.destroyAdView();
+              }
+            }}) {}
 
 void AppController::entered(std::size_t row) {
-  bindControls();
-  // The entry action of the position: nothing else is set up until the title screen's
-  // start-up runs.
-  switch (walk_.table().at(row).kind) {
+  const screens::Position& p = walk_.table().at(row);
+  buttonColorStart = controls_.find("buttonColorStart");
+  menu_.bindControls();
+  clock_.bindControls(controls_);
+  page_.bindControls(p);
+  end_.bindControls();
+  switch (p.kind) {
     case Kind::title:
       startUp();
       break;
@@ -36,10 +36,10 @@ void AppController::entered(std::size_t row) {
       enterMenu();
       break;
     case Kind::page:
-      enterColorPage(row);
+      enterColorPage(p);
       break;
     case Kind::transition:
-      enterTransitionStep();
+      page_.enterTransitionStep();
       break;
     case Kind::end:
       enterEndScreen();
@@ -47,71 +47,39 @@ void AppController::entered(std::size_t row) {
   }
 }
 
-void AppController::bindControls() {
-  const scene::RootView& view = root();
-  buttonColorStart = view.find("buttonColorStart");
-  for (std::size_t c = 0; c < screens::kCategories.size(); ++c) {
-    categoryButtons_[c] = view.find(std::string(screens::kCategories[c].button));
+void AppController::enterMenu() {
+  if (ads_.available()) {
+    ads_.createInterstitial();
   }
-  for (auto& button : nextButtons_) {
-    button.reset();
+  clock_.refreshAge();
+  menu_.enter(clock_.isUnlocked());
+  clock_.showDaysLeft();
+}
+
+void AppController::enterColorPage(const screens::Position& page) {
+  ads_.pageAction(page);
+  page_.enter(page, clock_.isUnlocked());
+  clock_.showPageArt();
+}
+
+void AppController::enterEndScreen() {
+  if (ads_.available()) {
+    ads_.createAdView();
+    ads_.showInterstitial();
   }
-  const screens::Position& p = current();
-  if (p.kind == Kind::page) {
-    const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
-    nextButtons_[walk_.row()] = view.find(screens::nextButtonName(category, p.page));
-  }
-  mcDays = view.find("mcDays");
-  moreColors = view.find("moreColors");
-  for (std::size_t i = 0; i < colouring::kPalette.size(); ++i) {
-    swatches_[i] = view.find(std::string(colouring::kPalette[i].swatch));
-  }
-  RateButton = view.find("RateButton");
-  GameRetry = view.find("GameRetry");
-  buttonexitde = view.find("buttonexitde");
-  PageButton = view.find("PageButton");
+  end_.enter();
 }
 
 ControllerState AppController::state() const {
   ControllerState s;
   s.position = &walk_.current();
   s.playing = walk_.playing();
-  s.ageMS = ageMS;
-  s.setupComplete = _setupComplete;
-  s.adShown = _adShown;
-  s.adViewHeld = _adView != 0;
-  s.interstitialHeld = _interstitial != 0;
+  s.ageMS = clock_.ageMs();
+  s.setupComplete = ads_.setupComplete();
+  s.adShown = ads_.adShown();
+  s.adViewHeld = ads_.adViewHeld();
+  s.interstitialHeld = ads_.interstitialHeld();
   return s;
-}
-
-std::function<void()> AppController::guarded(std::function<void()> run) const {
-  return [alive = std::weak_ptr<int>(alive_), run = std::move(run)] {
-    if (alive.lock()) {
-      run();
-    }
-  };
-}
-
-void AppController::armClick(const ObjectRef& control, std::string_view name,
-                             std::function<void()> run) {
-  if (auto object = control.lock()) {
-    root().armClick(*object, std::string(name), guarded(std::move(run)));
-  }
-}
-
-void AppController::armWindow(scene::PointerEvent event, std::string_view name,
-                              std::function<void()> run) {
-  root().windowHandlers().arm(event, std::string(name), guarded(std::move(run)));
-}
-
-void AppController::disarmWindow(scene::PointerEvent event, std::string_view name) {
-  root().windowHandlers().disarm(event, std::string(name));
-}
-
-void AppController::setOpacity(const ObjectRef& object, double opacity) {
-  if (auto o = object.lock()) {
-    o->setOpacity(opacity);
-  }
 }
 
 }  // namespace app

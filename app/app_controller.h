@@ -1,25 +1,21 @@
-// The one controller of the app: it owns the run-time state of every screen and drives the
-// root view through the platform it runs on.
+// The one controller of the app: it owns the feature objects, routes the screen table's entry
+// actions and the platform's notifications to them, and runs the title screen's start-up and
+// the app's lifecycle.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <limits>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "ads/ad_settings.h"
-#include "colouring/palette_table.h"
+#include "ads/ad_placements.h"
+#include "colouring/colour_page.h"
+#include "platform/controls.h"
+#include "platform/liveness.h"
 #include "platform/platform.h"
-#include "screens/category_table.h"
+#include "screens/end_screen.h"
+#include "screens/menu.h"
 #include "screens/screen_walk.h"
+#include "unlock/first_run_clock.h"
 
 namespace app {
-
-using ObjectRef = std::weak_ptr<scene::PlacedObject>;
 
 // What transcripts and tests read of the controller.
 struct ControllerState {
@@ -37,25 +33,21 @@ class AppController {
   explicit AppController(platform::Platform& platform);
   AppController(const AppController&) = delete;
   AppController& operator=(const AppController&) = delete;
-  ~AppController();
 
   // Makes index 1 of "Scene 1" current, playing on, and runs its entry action.
-  void launch();
+  void launch() { walk_.launch(); }
   // The display's tick: while playing on, advances to the next position.
-  void displayTick();
+  void displayTick() { walk_.tick(); }
 
   ControllerState state() const;
   const screens::ScreenTable& screenTable() const { return walk_.table(); }
 
  private:
-  // Moves and the screen table.
-  void goTo(const screens::Target& target, bool playOn) { walk_.goTo(target, playOn); }
+  // A position became current: its controls are bound, then its entry action runs.
   void entered(std::size_t row);
-  void bindControls();
   void enterMenu();
-  void categoryHandler(const screens::Category& category);
-  void nextHandler(const std::string& transition);
-  const screens::Position& current() const { return walk_.current(); }
+  void enterColorPage(const screens::Position& page);
+  void enterEndScreen();
 
   // Start-up and lifecycle.
   void startUp();
@@ -65,97 +57,22 @@ class AppController {
   void xbhandleActivatequit();
   void enterClearStep();
 
-  // The end screen and its links.
-  void enterEndScreen();
-  void mousePressRate();
-  void onMouseClickStartGameRetry();
-  void clickExitde();
-  void mousePressPage();
-
-  // Palette, strokes, page set-up and teardown.
-  void selectColour(std::size_t entry);
-  void startDraw(std::size_t entry);
-  void drawLine(std::size_t entry);
-  void stopDraw();
-  void enterColorPage(std::size_t row);
-  void enterTransitionStep();
-  void pageAdAction(const screens::Position& page);
-
-  // The day-count unlock.
-  void refreshAge();
-  bool isUnlocked() const;
-  bool isLocked() const;
-  void showDaysLeft();
-  void applyMenuUnlock();
-  void applyPageUnlock();
-
-  // Ads.
-  void setup();
-  void setRequestConfiguration();
-  void initialisedHandler();
-  bool adsAvailable() const;
-  std::string identifierByPlatform(ads::AdKind kind) const;
-  void createAdView();
-  void bannerCreated(platform::BannerId banner, const std::string& unitId);
-  void releaseBanner();
-  void destroyAdView();
-  void createInterstitial();
-  void showInterstitial();
-  void interstitial_loadedHandler();
-
-  // Wiring helpers. Every callback handed to the platform holds the controller weakly.
-  std::function<void()> guarded(std::function<void()> run) const;
-  platform::AdHandler guardedAd(platform::AdHandler run) const;
-  void armClick(const ObjectRef& control, std::string_view name, std::function<void()> run);
-  void armWindow(scene::PointerEvent event, std::string_view name, std::function<void()> run);
-  void disarmWindow(scene::PointerEvent event, std::string_view name);
-  scene::RootView& root() { return platform_.display().root(); }
-  static void setOpacity(const ObjectRef& object, double opacity);
-
   platform::Platform& platform_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // Before the features: every callback they hand out holds it weakly.
+  platform::Liveness liveness_;
+  platform::Controls controls_;
   screens::ScreenWalk walk_;
+  ads::AdPlacements ads_;
+  unlock::FirstRunClock clock_;
+  screens::Menu menu_;
+  colouring::ColourPage page_;
+  screens::EndScreen end_;
 
-  // Placed controls of the current screen, bound afresh on every move.
-  ObjectRef buttonColorStart;
-  std::array<ObjectRef, screens::kCategories.size()> categoryButtons_;  // ColorCars ...
-  std::vector<ObjectRef> nextButtons_;  // Next_Color2 ... Next_Color7Fruits, by table row
-  ObjectRef mcDays;
-  ObjectRef moreColors;
-  std::array<ObjectRef, colouring::kPalette.size()> swatches_;  // Purple ... BrightYellow
-  ObjectRef RateButton;
-  ObjectRef GameRetry;
-  ObjectRef buttonexitde;
-  ObjectRef PageButton;
-
-  // Stroke layer slots (line, lineR, ...), by palette entry.
-  std::array<std::shared_ptr<scene::StrokeLayer>, colouring::kPalette.size()> lineSlots_;
-
-  // Sounds.
-  platform::SoundId colornextsound = 0;
+  platform::ObjectRef buttonColorStart;
   platform::SoundId startgamesound = 0;
-  platform::SoundId menusound = 0;
-  platform::SoundId grabcolor = 0;
-  platform::SoundId external = 0;
-
-  // Lifecycle.
   platform::TimerHandle fixANRTimeout = 0;
   std::optional<platform::PlaybackId> _dummySoundChannel;
   bool lifecycleRegistered_ = false;
-
-  // Ads.
-  bool _setupComplete = false;
-  platform::BannerId _adView = 0;
-  std::string _adUnitIdIOS;
-  std::string _adUnitIdANDROID;
-  bool _adShown = false;
-  platform::InterstitialId _interstitial = 0;
-  std::string _interstitialUnitIdIOS;
-  std::string _interstitialUnitIdANDROID;
-
-  // The day-count unlock.
-  platform::Store* timeStamp = nullptr;
-  double ageMS = std::numeric_limits<double>::quiet_NaN();
 };
 
 }  // namespace app

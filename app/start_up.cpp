@@ -5,42 +5,31 @@
 namespace app {
 
 void AppController::startUp() {
-  if (platform_.ads().isSupported()) {
-    setup();
-  }
-  _setupComplete = false;
-  _adUnitIdIOS = ads::kBannerUnitIos;
-  _adUnitIdANDROID = ads::kBannerUnitAndroid;
-  _adShown = false;
-  _interstitialUnitIdIOS = ads::kInterstitialUnitIos;
-  _interstitialUnitIdANDROID = ads::kInterstitialUnitAndroid;
+  ads_.startUp();
   walk_.stay();
-  for (std::size_t entry : colouring::kBaseSlotOrder) {
-    lineSlots_[entry] =
-        std::make_shared<scene::StrokeLayer>(std::string(colouring::kPalette[entry].swatch));
-  }
   auto& audio = platform_.audio();
-  colornextsound = audio.load(kColorNextSound);
+  platform::SoundId colornextsound = audio.load(kColorNextSound);
   startgamesound = audio.load(kStartGameSound);
-  menusound = audio.load(kMenuSound);
-  grabcolor = audio.load(kGrabColor);
-  external = audio.load(kExternalSound);
-  armClick(buttonColorStart, "onMouseClickStartGame", [this] { onMouseClickStartGame(); });
-  for (std::size_t entry : colouring::kExtraSlotOrder) {
-    lineSlots_[entry] =
-        std::make_shared<scene::StrokeLayer>(std::string(colouring::kPalette[entry].swatch));
-  }
+  platform::SoundId menusound = audio.load(kMenuSound);
+  platform::SoundId grabcolor = audio.load(kGrabColor);
+  platform::SoundId external = audio.load(kExternalSound);
+  page_.startUp(colornextsound, grabcolor);
+  menu_.startUp(menusound);
+  end_.startUp(startgamesound, external);
+  controls_.armClick(buttonColorStart, "onMouseClickStartGame",
+                     [this] { onMouseClickStartGame(); });
   fixANRTimeout = 0;
   fixANR();
   if (!lifecycleRegistered_) {
     lifecycleRegistered_ = true;
-    platform_.lifecycle().onDeactivate(guarded([this] { xbhandleDeactivatequit(); }));
-    platform_.lifecycle().onActivate(guarded([this] { xbhandleActivatequit(); }));
+    auto guard = liveness_.guard();
+    platform_.lifecycle().onDeactivate(guard([this] { xbhandleDeactivatequit(); }));
+    platform_.lifecycle().onActivate(guard([this] { xbhandleActivatequit(); }));
   }
 }
 
 void AppController::onMouseClickStartGame() {
-  goTo(screens::Target::byLabel("Menu"), false);
+  walk_.goTo(screens::Target::byLabel("Menu"), false);
   platform_.audio().play(startgamesound);
 }
 
@@ -55,8 +44,8 @@ void AppController::xbhandleDeactivatequit() {
   // One exit timer at a time: a second deactivation must not leave the first one running,
   // or it would end the app after the child came back.
   platform_.timers().cancel(fixANRTimeout);
-  fixANRTimeout = platform_.timers().start(kExitAfterBackgroundMs,
-                                           guarded([this] { platform_.lifecycle().exit(); }));
+  fixANRTimeout = platform_.timers().start(
+      kExitAfterBackgroundMs, liveness_.guard()([this] { platform_.lifecycle().exit(); }));
 }
 
 void AppController::xbhandleActivatequit() {
@@ -65,7 +54,7 @@ void AppController::xbhandleActivatequit() {
 }
 
 void AppController::enterClearStep() {
-  root().removeAll();
+  controls_.root().removeAll();
 }
 
 }  // namespace app

@@ -1,34 +1,111 @@
-// The colouring page's set-up and the transition step's teardown.
-#include "app/app_controller.h"
+#include "colouring/colour_page.h"
 
-namespace app {
+#include "screens/category_table.h"
 
-using colouring::kPalette;
+namespace colouring {
 
-void AppController::enterColorPage(std::size_t row) {
-  const screens::Position& page = walk_.table().at(row);
-  pageAdAction(page);
-  applyPageUnlock();
-  walk_.stay();
+using scene::PointerEvent;
+
+void ColourPage::startUp(platform::SoundId next, platform::SoundId grab) {
+  colornextsound = next;
+  grabcolor = grab;
+  for (std::size_t entry : kBaseSlotOrder) {
+    lineSlots_[entry] = std::make_shared<scene::StrokeLayer>(std::string(kPalette[entry].swatch));
+  }
+  for (std::size_t entry : kExtraSlotOrder) {
+    lineSlots_[entry] = std::make_shared<scene::StrokeLayer>(std::string(kPalette[entry].swatch));
+  }
+}
+
+void ColourPage::bindControls(const screens::Position& current) {
+  for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    swatches_[i] = c_.controls.find(kPalette[i].swatch);
+  }
+  next_.reset();
+  if (current.kind == screens::Kind::page) {
+    const auto& category = screens::kCategories[static_cast<std::size_t>(current.category)];
+    next_ = c_.controls.find(screens::nextButtonName(category, current.page));
+  }
+}
+
+void ColourPage::enter(const screens::Position& page, bool extrasOpen) {
+  if (extrasOpen) {
+    armSelection(Set::extra);
+  }
+  c_.walk.stay();
   const auto& category = screens::kCategories[static_cast<std::size_t>(page.category)];
   std::string target = screens::transitionLabel(category, page.page);
-  armClick(nextButtons_[row], screens::nextHandlerName(category, page.page),
-           [this, target] { nextHandler(target); });
+  c_.controls.armClick(next_, screens::nextHandlerName(category, page.page),
+                       [this, target] { nextHandler(target); });
   for (const auto& swatch : swatches_) {
-    setOpacity(swatch, 0);
+    platform::Controls::setOpacity(swatch, 0);
   }
+  armSelection(Set::base);
+}
+
+void ColourPage::armSelection(Set set) {
   for (std::size_t entry = 0; entry < kPalette.size(); ++entry) {
-    if (kPalette[entry].set == colouring::Set::base) {
-      armClick(swatches_[entry], kPalette[entry].selection, [this, entry] { selectColour(entry); });
+    if (kPalette[entry].set == set) {
+      c_.controls.armClick(swatches_[entry], kPalette[entry].selection,
+                           [this, entry] { selectColour(entry); });
     }
   }
 }
 
-void AppController::enterTransitionStep() {
-  root().removeAll();
+void ColourPage::enterTransitionStep() {
+  c_.controls.root().removeAll();
   for (const auto& colour : kPalette) {
-    disarmWindow(scene::PointerEvent::press, colour.strokeStart);
+    c_.controls.disarmWindow(PointerEvent::press, colour.strokeStart);
   }
 }
 
-}  // namespace app
+void ColourPage::selectColour(std::size_t entry) {
+  c_.controls.armWindow(PointerEvent::press, kPalette[entry].strokeStart,
+                        [this, entry] { startDraw(entry); });
+  platform::Controls::setOpacity(swatches_[entry], 1);
+  for (std::size_t other = 0; other < kPalette.size(); ++other) {
+    if (other != entry) {
+      platform::Controls::setOpacity(swatches_[other], 0);
+    }
+  }
+  c_.audio.play(grabcolor);
+  for (std::size_t other = 0; other < kPalette.size(); ++other) {
+    if (other != entry) {
+      c_.controls.disarmWindow(PointerEvent::press, kPalette[other].strokeStart);
+    }
+  }
+}
+
+void ColourPage::startDraw(std::size_t entry) {
+  const auto& colour = kPalette[entry];
+  auto& root = c_.controls.root();
+  auto layer = std::make_shared<scene::StrokeLayer>(std::string(colour.swatch));
+  lineSlots_[entry] = layer;
+  root.addLayer(layer);
+  layer->moveTo(root.pointer());
+  layer->setLineStyle({kBrushWidth, colour.rgb, kBrushOpacity});
+  c_.controls.armWindow(PointerEvent::move, colour.strokeExtend,
+                        [this, entry] { drawLine(entry); });
+  // Every release ends the stroke its press began, even a tap with no move in between:
+  // otherwise the line would follow an unpressed pointer or run on into the next page.
+  c_.controls.armWindow(PointerEvent::release, "stopDraw", [this] { stopDraw(); });
+}
+
+void ColourPage::drawLine(std::size_t entry) {
+  lineSlots_[entry]->lineTo(c_.controls.root().pointer());
+  c_.controls.armWindow(PointerEvent::release, "stopDraw", [this] { stopDraw(); });
+}
+
+void ColourPage::stopDraw() {
+  for (const auto& colour : kPalette) {
+    c_.controls.disarmWindow(PointerEvent::move, colour.strokeExtend);
+  }
+}
+
+void ColourPage::nextHandler(const std::string& transition) {
+  c_.audio.play(colornextsound);
+  c_.walk.goTo(screens::Target::byLabel(transition), true);
+  c_.controls.disarmWindow(PointerEvent::release, "stopDraw");
+}
+
+}  // namespace colouring

@@ -1,40 +1,48 @@
-// The end screen: Rate, Retry, Exit and the promoted app.
-#include "app/app_controller.h"
+#include "screens/end_screen.h"
+
 #include "screens/store_links.h"
 
-namespace app {
+namespace screens {
 
-void AppController::enterEndScreen() {
-  if (adsAvailable()) {
-    createAdView();
-    showInterstitial();
-  }
-  walk_.stay();
-  armClick(RateButton, "mousePressRate", [this] { mousePressRate(); });
-  armClick(GameRetry, "onMouseClickStartGameRetry", [this] { onMouseClickStartGameRetry(); });
-  armClick(buttonexitde, "clickExitde", [this] { clickExitde(); });
-  armClick(PageButton, "mousePressPage", [this] { mousePressPage(); });
+void EndScreen::startUp(platform::SoundId retry, platform::SoundId promoted) {
+  startgamesound = retry;
+  external = promoted;
 }
 
-void AppController::mousePressRate() {
-  platform_.links().open(screens::storeLink(screens::kOwnAppStoreId), screens::kLinkTarget);
+void EndScreen::bindControls() {
+  RateButton = c_.controls.find("RateButton");
+  GameRetry = c_.controls.find("GameRetry");
+  buttonexitde = c_.controls.find("buttonexitde");
+  PageButton = c_.controls.find("PageButton");
 }
 
-void AppController::mousePressPage() {
-  platform_.audio().play(external);
-  platform_.links().open(screens::storeLink(screens::kPromotedAppStoreId), screens::kLinkTarget);
+void EndScreen::enter() {
+  c_.walk.stay();
+  const auto& controls = c_.controls;
+  controls.armClick(RateButton, "mousePressRate", [this] { mousePressRate(); });
+  controls.armClick(GameRetry, "onMouseClickStartGameRetry",
+                    [this] { onMouseClickStartGameRetry(); });
+  controls.armClick(buttonexitde, "clickExitde", [this] { clickExitde(); });
+  controls.armClick(PageButton, "mousePressPage", [this] { mousePressPage(); });
 }
 
-void AppController::onMouseClickStartGameRetry() {
-  platform_.audio().play(startgamesound);
-  goTo(screens::Target::at(1, 3), false);
-  if (adsAvailable()) {
-    destroyAdView();
-  }
+void EndScreen::mousePressRate() {
+  c_.links.open(storeLink(kOwnAppStoreId), kLinkTarget);
 }
 
-void AppController::clickExitde() {
-  platform_.lifecycle().exit();
+void EndScreen::mousePressPage() {
+  c_.audio.play(external);
+  c_.links.open(storeLink(kPromotedAppStoreId), kLinkTarget);
 }
 
-}  // namespace app
+void EndScreen::onMouseClickStartGameRetry() {
+  c_.audio.play(startgamesound);
+  c_.walk.goTo(Target::at(1, 3), false);
+  c_.retried();
+}
+
+void EndScreen::clickExitde() {
+  c_.lifecycle.exit();
+}
+
+}  // namespace screens

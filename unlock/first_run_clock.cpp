@@ -1,11 +1,12 @@
 // The first-run stamp, the installation's age and what it opens.
+#include "unlock/first_run_clock.h"
+
 #include <cmath>
 
-#include "app/app_controller.h"
 #include "platform/number_text.h"
 #include "unlock/unlock_ladder.h"
 
-namespace app {
+namespace unlock {
 namespace {
 
 // Two significant digits, as a plain number: 7234.5 -> 7200, 0.01234 -> 0.012.
@@ -20,17 +21,17 @@ double twoSignificantDigits(double value) {
 
 }  // namespace
 
-void AppController::refreshAge() {
-  auto& log = platform_.log();
-  auto& clock = platform_.clock();
-  timeStamp = &platform_.store().open(std::string(unlock::kStoreName));
-  std::optional<double> stamp = timeStamp->readNumber(unlock::kStampKey);
+void FirstRunClock::refreshAge() {
+  auto& log = c_.log;
+  auto& clock = c_.clock;
+  timeStamp = &c_.store.open(std::string(kStoreName));
+  std::optional<double> stamp = timeStamp->readNumber(kStampKey);
   // A store with no usable stamp (empty, truncated, garbage, not finite) starts the count
   // afresh; left alone it would keep the extra content locked for ever.
   if (timeStamp->sizeBytes() == 0 || !stamp || !std::isfinite(*stamp)) {
     log.line("created...");
-    timeStamp->writeNumber(unlock::kStampKey, clock.nowMs());
-    stamp = timeStamp->readNumber(unlock::kStampKey);
+    timeStamp->writeNumber(kStampKey, clock.nowMs());
+    stamp = timeStamp->readNumber(kStampKey);
   }
   double now = clock.nowMs();
   ageMS = stamp ? now - *stamp : std::numeric_limits<double>::quiet_NaN();
@@ -40,40 +41,29 @@ void AppController::refreshAge() {
   log.line(platform::formatNumber(ageMS));
 }
 
-bool AppController::isUnlocked() const {
+bool FirstRunClock::isUnlocked() const {
   return unlock::isUnlocked(ageMS);
 }
 
-bool AppController::isLocked() const {
+bool FirstRunClock::isLocked() const {
   return unlock::isLocked(ageMS);
 }
 
-void AppController::showDaysLeft() {
-  auto state = unlock::badgeState(ageMS);
+void FirstRunClock::bindControls(const platform::Controls& controls) {
+  mcDays = controls.find("mcDays");
+  moreColors = controls.find("moreColors");
+}
+
+void FirstRunClock::showDaysLeft() {
+  auto state = badgeState(ageMS);
   auto badge = mcDays.lock();
   if (state && badge) {
     badge->gotoState(std::string(*state));
   }
 }
 
-void AppController::applyMenuUnlock() {
-  refreshAge();
+void FirstRunClock::showPageArt() {
   if (isUnlocked()) {
-    const auto& dinosaurs = screens::kCategories[screens::kDinosaurs];
-    armClick(categoryButtons_[screens::kDinosaurs], dinosaurs.handler,
-             [this] { categoryHandler(screens::kCategories[screens::kDinosaurs]); });
-  }
-  showDaysLeft();
-}
-
-void AppController::applyPageUnlock() {
-  if (isUnlocked()) {
-    for (std::size_t entry = 0; entry < colouring::kPalette.size(); ++entry) {
-      if (colouring::kPalette[entry].set == colouring::Set::extra) {
-        armClick(swatches_[entry], colouring::kPalette[entry].selection,
-                 [this, entry] { selectColour(entry); });
-      }
-    }
     if (auto art = moreColors.lock()) {
       art->setVisible(true);
     }
@@ -86,4 +76,4 @@ void AppController::applyPageUnlock() {
   showDaysLeft();
 }
 
-}  // namespace app
+}  // namespace unlock
