@@ -1,26 +1,20 @@
 // The banner and the interstitials, and the pages that prepare and show them.
 #include "ads/ad_placements.h"
 
-#include "screens/category_table.h"
-
 namespace ads {
 
 using platform::AdEvent;
 using platform::AdNotification;
 
 void AdPlacements::pageAction(const screens::Position& page) {
-  const auto& category = screens::kCategories[static_cast<std::size_t>(page.category)];
-  bool showPoint = page.page == 5 && category.name != "Dinosaurs" && category.name != "Fruits";
-  bool preparePoint = (category.name == "Cars" && page.page == 9) ||
-                      (page.page == 8 && (category.name == "Insects" || category.name == "Fish" ||
-                                          category.name == "Animals"));
   if (!available()) {
     return;
   }
-  if (showPoint) {
+  const screens::InterstitialPages& pages = page.category->interstitial;
+  if (page.page == pages.shows) {
     showInterstitial();
   }
-  if (preparePoint) {
+  if (page.page == pages.prepares) {
     createInterstitial();
   }
 }

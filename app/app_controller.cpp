@@ -4,6 +4,10 @@ namespace app {
 
 using screens::Kind;
 
+const std::array<platform::BoundControl<AppController>, 1> AppController::kBoundControls{{
+    {"title", "buttonColorStart", &AppController::buttonColorStart},
+}};
+
 AppController::AppController(platform::Platform& platform)
     : platform_(platform),
       controls_(platform.display().root(), liveness_.guard()),
@@ -20,7 +24,7 @@ AppController::AppController(platform::Platform& platform)
 
 void AppController::entered(std::size_t row) {
   const screens::Position& p = walk_.table().at(row);
-  buttonColorStart = controls_.find("buttonColorStart");
+  controls_.bind(*this, kBoundControls);
   menu_.bindControls();
   clock_.bindControls(controls_);
   page_.bindControls(p);

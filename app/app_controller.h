@@ -3,6 +3,7 @@
 // the app's lifecycle.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "ads/ad_placements.h"
@@ -38,6 +39,8 @@ class AppController {
   void launch() { walk_.launch(); }
   // The display's tick: while playing on, advances to the next position.
   void displayTick() { walk_.tick(); }
+
+  static const std::array<platform::BoundControl<AppController>, 1> kBoundControls;
 
   ControllerState state() const;
   const screens::ScreenTable& screenTable() const { return walk_.table(); }

@@ -1,29 +1,37 @@
 #include "app/required_objects.h"
 
+#include "app/app_controller.h"
 #include "colouring/palette_table.h"
 #include "screens/category_table.h"
 
 namespace app {
+namespace {
+
+using Required = std::map<std::string, std::vector<std::string>>;
+
+template <typename Owner, std::size_t N>
+void add(Required& required, const std::array<platform::BoundControl<Owner>, N>& table) {
+  for (const auto& row : table) {
+    required[std::string(row.layout)].emplace_back(row.name);
+  }
+}
+
+}  // namespace
 
 std::map<std::string, std::vector<std::string>> requiredObjects() {
-  std::vector<std::string> menu;
+  Required required;
+  add(required, AppController::kBoundControls);
   for (const auto& category : screens::kCategories) {
-    menu.emplace_back(category.button);
+    required["menu"].emplace_back(category.button);
   }
-  menu.emplace_back("mcDays");
-
-  std::vector<std::string> page;
   for (const auto& entry : colouring::kPalette) {
-    page.emplace_back(entry.swatch);
+    required["page"].emplace_back(entry.swatch);
   }
-  page.insert(page.end(), {"moreColors", "mcDays", screens::kNextPlaceholder, "picture"});
-
-  return {
-      {"title", {"buttonColorStart"}},
-      {"menu", menu},
-      {"page", page},
-      {"end", {"RateButton", "GameRetry", "buttonexitde", "PageButton"}},
-  };
+  add(required, unlock::FirstRunClock::kBoundControls);
+  // The page's Next button is bound by the name its page fills in; the picture is only drawn.
+  required["page"].insert(required["page"].end(), {screens::kNextPlaceholder, "picture"});
+  add(required, screens::EndScreen::kBoundControls);
+  return required;
 }
 
 }  // namespace app

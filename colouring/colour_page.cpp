@@ -23,8 +23,7 @@ void ColourPage::bindControls(const screens::Position& current) {
   }
   next_.reset();
   if (current.kind == screens::Kind::page) {
-    const auto& category = screens::kCategories[static_cast<std::size_t>(current.category)];
-    next_ = c_.controls.find(screens::nextButtonName(category, current.page));
+    next_ = c_.controls.find(screens::nextButtonName(*current.category, current.page));
   }
 }
 
@@ -33,7 +32,7 @@ void ColourPage::enter(const screens::Position& page, bool extrasOpen) {
     armSelection(Set::extra);
   }
   c_.walk.stay();
-  const auto& category = screens::kCategories[static_cast<std::size_t>(page.category)];
+  const auto& category = *page.category;
   std::string target = screens::transitionLabel(category, page.page);
   c_.controls.armClick(next_, screens::nextHandlerName(category, page.page),
                        [this, target] { nextHandler(target); });

@@ -2,6 +2,8 @@
 // feature does with the root view, each handler guarded by the controller's liveness.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,15 @@ namespace platform {
 // shows none of that name.
 using ObjectRef = std::weak_ptr<scene::PlacedObject>;
 
+// A placed control that a feature binds on every move to one of its fields, and the layout
+// that must hold it: one row serves the binding and the list of objects a layout needs.
+template <typename Owner>
+struct BoundControl {
+  std::string_view layout;
+  std::string_view name;
+  ObjectRef Owner::*field;
+};
+
 class Controls {
  public:
   Controls(scene::RootView& root, Guard guard) : root_(root), guard_(std::move(guard)) {}
@@ -23,6 +34,13 @@ class Controls {
   scene::RootView& root() const { return root_; }
   const Guard& guard() const { return guard_; }
   ObjectRef find(std::string_view name) const { return root_.find(std::string(name)); }
+  // Every field of a bound-controls table to the current screen's object of that name.
+  template <typename Owner, std::size_t N>
+  void bind(Owner& owner, const std::array<BoundControl<Owner>, N>& table) const {
+    for (const auto& row : table) {
+      owner.*row.field = find(row.name);
+    }
+  }
 
   // Nothing happens for a control the screen does not show.
   void armClick(const ObjectRef& control, std::string_view name, std::function<void()> run) const {

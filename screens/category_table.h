@@ -7,6 +7,13 @@
 
 namespace screens {
 
+// The pages of a category whose entry shows the interstitial prepared before, and whose entry
+// prepares the next one; 0 for none.
+struct InterstitialPages {
+  int shows;
+  int prepares;
+};
+
 struct Category {
   std::string_view name;     // "Cars"
   std::string_view button;   // the menu's category button, "ColorCars"
@@ -16,19 +23,28 @@ struct Category {
   std::string_view nameSuffix;   // of Next buttons and handlers: "Fish"
   std::string_view labelSuffix;  // of transition labels: "_Fish"
   bool entersByLabel;            // Cars goes to "Color1" and stays; the others play on
+  bool opensAfterUnlock;         // its menu button works only once the extra content is open
+  InterstitialPages interstitial;
 };
 
+// clang-format off
 inline constexpr std::array<Category, 6> kCategories{{
-    {"Cars", "ColorCars", "ColorCarsGallery", 1, 15, "", "", true},
-    {"Insects", "ColorInsects", "ColorInsectsGallery", 2, 15, "Insects", "_Insects", false},
-    {"Dinosaurs", "ColorDinosaurs", "ColorDinosaursGallery", 3, 5, "Dinosaur", "_Dinosaur", false},
-    {"Fish", "ColorFish", "ColorFishGallery", 4, 11, "Fish", "_Fish", false},
-    {"Animals", "ColorAnimals", "ColorAnimalsGallery", 5, 11, "Animals", "_Animals", false},
-    {"Fruits", "ColorFruits", "ColorFruitsGallery", 6, 6, "Fruits", "_Fruits", false},
+    // name       button            handler                  seq  pages
+    //          name suffix  label suffix  by label  after unlock  interstitial: shows, prepares
+    {"Cars",      "ColorCars",      "ColorCarsGallery",      1,   15,
+                "",          "",           true,     false,        {5, 9}},
+    {"Insects",   "ColorInsects",   "ColorInsectsGallery",   2,   15,
+                "Insects",   "_Insects",   false,    false,        {5, 8}},
+    {"Dinosaurs", "ColorDinosaurs", "ColorDinosaursGallery", 3,   5,
+                "Dinosaur",  "_Dinosaur",  false,    true,         {0, 0}},
+    {"Fish",      "ColorFish",      "ColorFishGallery",      4,   11,
+                "Fish",      "_Fish",      false,    false,        {5, 8}},
+    {"Animals",   "ColorAnimals",   "ColorAnimalsGallery",   5,   11,
+                "Animals",   "_Animals",   false,    false,        {5, 8}},
+    {"Fruits",    "ColorFruits",    "ColorFruitsGallery",    6,   6,
+                "Fruits",    "_Fruits",    false,    false,        {0, 0}},
 }};
-
-inline constexpr int kCars = 0;
-inline constexpr int kDinosaurs = 2;
+// clang-format on
 
 // Page k's Next button, "Next_Color" k+1 suffix, and its handler, "onMouseClickStartGame" k+1
 // suffix.

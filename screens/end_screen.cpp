@@ -9,11 +9,15 @@ void EndScreen::startUp(platform::SoundId retry, platform::SoundId promoted) {
   external = promoted;
 }
 
+const std::array<platform::BoundControl<EndScreen>, 4> EndScreen::kBoundControls{{
+    {"end", "RateButton", &EndScreen::RateButton},
+    {"end", "GameRetry", &EndScreen::GameRetry},
+    {"end", "buttonexitde", &EndScreen::buttonexitde},
+    {"end", "PageButton", &EndScreen::PageButton},
+}};
+
 void EndScreen::bindControls() {
-  RateButton = c_.controls.find("RateButton");
-  GameRetry = c_.controls.find("GameRetry");
-  buttonexitde = c_.controls.find("buttonexitde");
-  PageButton = c_.controls.find("PageButton");
+  c_.controls.bind(*this, kBoundControls);
 }
 
 void EndScreen::enter() {

@@ -1,6 +1,7 @@
 // The end screen of a category: Rate, Retry, Exit and the promoted app.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "platform/audio.h"
@@ -23,6 +24,8 @@ class EndScreen {
   };
 
   explicit EndScreen(Context context) : c_(std::move(context)) {}
+
+  static const std::array<platform::BoundControl<EndScreen>, 4> kBoundControls;
 
   void startUp(platform::SoundId retry, platform::SoundId promoted);
   void bindControls();

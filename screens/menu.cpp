@@ -8,12 +8,17 @@ void Menu::bindControls() {
   }
 }
 
-void Menu::enter(bool dinosaursOpen) {
-  if (dinosaursOpen) {
-    arm(kDinosaurs);
+void Menu::enter(bool unlocked) {
+  // The categories that open after the unlock first, as they are armed with it.
+  if (unlocked) {
+    armWhere(true);
   }
+  armWhere(false);
+}
+
+void Menu::armWhere(bool opensAfterUnlock) {
   for (std::size_t c = 0; c < kCategories.size(); ++c) {
-    if (static_cast<int>(c) != kDinosaurs) {
+    if (kCategories[c].opensAfterUnlock == opensAfterUnlock) {
       arm(c);
     }
   }

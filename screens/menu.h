@@ -22,10 +22,11 @@ class Menu {
 
   void startUp(platform::SoundId category) { menusound = category; }
   void bindControls();
-  // Arms the category buttons; Dinosaurs only once it is open.
-  void enter(bool dinosaursOpen);
+  // Arms the category buttons; those that open after the unlock only once it has come.
+  void enter(bool unlocked);
 
  private:
+  void armWhere(bool opensAfterUnlock);
   void arm(std::size_t category);
   void categoryHandler(const Category& category);
 

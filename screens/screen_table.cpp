@@ -1,7 +1,5 @@
 #include "screens/screen_table.h"
 
-#include "screens/category_table.h"
-
 namespace screens {
 
 std::string_view kindName(Kind kind) {
@@ -23,23 +21,23 @@ std::string_view kindName(Kind kind) {
 }
 
 ScreenTable::ScreenTable() {
-  for (int c = 0; c < static_cast<int>(kCategories.size()); ++c) {
-    const Category& category = kCategories[static_cast<std::size_t>(c)];
+  for (const Category& category : kCategories) {
     int seq = category.sequence;
     int index = 1;
-    if (c == kCars) {
+    bool first = seq == 1;
+    if (first) {
       // "Scene 1" opens with the title, the Clear step and the menu.
-      positions_.push_back({seq, index++, Kind::title, -1, 0, ""});
-      positions_.push_back({seq, index++, Kind::clear, -1, 0, ""});
-      positions_.push_back({seq, index++, Kind::menu, -1, 0, "Menu"});
+      positions_.push_back({seq, index++, Kind::title, nullptr, 0, ""});
+      positions_.push_back({seq, index++, Kind::clear, nullptr, 0, ""});
+      positions_.push_back({seq, index++, Kind::menu, nullptr, 0, "Menu"});
     }
     for (int page = 1; page <= category.pages; ++page) {
-      std::string pageLabel = (c == kCars && page == 1) ? "Color1" : "";
-      positions_.push_back({seq, index++, Kind::page, c, page, pageLabel});
+      std::string pageLabel = (first && page == 1) ? "Color1" : "";
+      positions_.push_back({seq, index++, Kind::page, &category, page, pageLabel});
       positions_.push_back(
-          {seq, index++, Kind::transition, c, page, transitionLabel(category, page)});
+          {seq, index++, Kind::transition, &category, page, transitionLabel(category, page)});
     }
-    positions_.push_back({seq, index++, Kind::end, c, 0, ""});
+    positions_.push_back({seq, index++, Kind::end, &category, 0, ""});
   }
 }
 

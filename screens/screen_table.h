@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/category_table.h"
+
 namespace screens {
 
 enum class Kind { title, clear, menu, page, transition, end };
@@ -15,8 +17,8 @@ struct Position {
   int sequence = 0;  // 1 to 6
   int index = 0;     // from 1
   Kind kind = Kind::title;
-  int category = -1;  // index into kCategories, or -1
-  int page = 0;       // the page number for pages and transitions, 0 otherwise
+  const Category* category = nullptr;  // a row of kCategories, or none
+  int page = 0;                        // the page number for pages and transitions, 0 otherwise
   std::string label;
 };
 

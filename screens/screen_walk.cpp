@@ -49,9 +49,8 @@ platform::ScreenRequest screenRequest(const Position& p) {
   screen.index = p.index;
   screen.kind = std::string(kindName(p.kind));
   screen.label = p.label;
-  if (p.category >= 0) {
-    const auto& category = kCategories[static_cast<std::size_t>(p.category)];
-    screen.category = std::string(category.name);
+  if (p.category != nullptr) {
+    screen.category = std::string(p.category->name);
     screen.page = p.page;
   }
   switch (p.kind) {
@@ -61,13 +60,11 @@ platform::ScreenRequest screenRequest(const Position& p) {
     case Kind::menu:
       screen.layout = "menu";
       break;
-    case Kind::page: {
-      const auto& category = kCategories[static_cast<std::size_t>(p.category)];
+    case Kind::page:
       screen.layout = "page";
-      screen.substitutions[kNextPlaceholder] = nextButtonName(category, p.page);
-      screen.substitutions[kPicturePlaceholder] = pictureFile(category.name, p.page);
+      screen.substitutions[kNextPlaceholder] = nextButtonName(*p.category, p.page);
+      screen.substitutions[kPicturePlaceholder] = pictureFile(p.category->name, p.page);
       break;
-    }
     case Kind::end:
       screen.layout = "end";
       break;

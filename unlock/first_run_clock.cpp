@@ -49,9 +49,14 @@ bool FirstRunClock::isLocked() const {
   return unlock::isLocked(ageMS);
 }
 
+const std::array<platform::BoundControl<FirstRunClock>, 3> FirstRunClock::kBoundControls{{
+    {"menu", "mcDays", &FirstRunClock::mcDays},
+    {"page", "moreColors", &FirstRunClock::moreColors},
+    {"page", "mcDays", &FirstRunClock::mcDays},
+}};
+
 void FirstRunClock::bindControls(const platform::Controls& controls) {
-  mcDays = controls.find("mcDays");
-  moreColors = controls.find("moreColors");
+  controls.bind(*this, kBoundControls);
 }
 
 void FirstRunClock::showDaysLeft() {

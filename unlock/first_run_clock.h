@@ -2,6 +2,7 @@
 // and the extra-colour artwork it shows or hides.
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "platform/controls.h"
@@ -20,6 +21,8 @@ class FirstRunClock {
   };
 
   explicit FirstRunClock(Context context) : c_(context) {}
+
+  static const std::array<platform::BoundControl<FirstRunClock>, 3> kBoundControls;
 
   // Reads the stamp (writing one where there is none usable) and works out the age.
   void refreshAge();

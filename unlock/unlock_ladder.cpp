@@ -1,6 +1,35 @@
 #include "unlock/unlock_ladder.h"
 
+#include <array>
+
 namespace unlock {
+namespace {
+
+// A rung holds for an age above `from` (or at it, where `fromIncluded`) and below `to`, when
+// there is one.
+struct Rung {
+  double from;
+  bool fromIncluded;
+  std::optional<double> to;
+  std::string_view state;
+};
+
+// The bounds themselves, negative ages and NaN are on no rung.
+constexpr std::array<Rung, 6> kLadder{{
+    {0, true, kOneDayMs, "5days"},
+    {kOneDayMs, false, kTwoDaysMs, "4days"},
+    {kTwoDaysMs, false, kThreeDaysMs, "3days"},
+    {kThreeDaysMs, false, kFourDaysMs, "2days"},
+    {kFourDaysMs, false, kUnlockAgeMs, "1day"},
+    {kUnlockAgeMs, false, std::nullopt, "Unlocked"},
+}};
+
+bool holds(const Rung& rung, double ageMs) {
+  bool above = rung.fromIncluded ? ageMs >= rung.from : ageMs > rung.from;
+  return above && (!rung.to || ageMs < *rung.to);
+}
+
+}  // namespace
 
 bool isUnlocked(double ageMs) {
   return ageMs > kUnlockAgeMs;
@@ -11,28 +40,12 @@ bool isLocked(double ageMs) {
 }
 
 std::optional<std::string_view> badgeState(double ageMs) {
-  // Six separate rungs, each bound strict but the lowest one's lower bound; the bounds
-  // themselves, negative ages and NaN match none.
-  std::optional<std::string_view> state;
-  if (ageMs > kUnlockAgeMs) {
-    state = "Unlocked";
+  for (const auto& rung : kLadder) {
+    if (holds(rung, ageMs)) {
+      return rung.state;
+    }
   }
-  if (ageMs > kFourDaysMs && ageMs < kUnlockAgeMs) {
-    state = "1day";
-  }
-  if (ageMs > kThreeDaysMs && ageMs < kFourDaysMs) {
-    state = "2days";
-  }
-  if (ageMs > kTwoDaysMs && ageMs < kThreeDaysMs) {
-    state = "3days";
-  }
-  if (ageMs > kOneDayMs && ageMs < kTwoDaysMs) {
-    state = "4days";
-  }
-  if (ageMs >= 0 && ageMs < kOneDayMs) {
-    state = "5days";
-  }
-  return state;
+  return std::nullopt;
 }
 
 }  // namespace unlock

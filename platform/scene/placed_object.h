@@ -44,7 +44,6 @@ class PlacedObject {
 
   // Labelled states, each with its own art. The current state's art replaces art().
   void addState(const std::string& label, Art art);
-  bool hasStates() const { return !states_.empty(); }
   const std::string& state() const { return state_; }
   bool hasState(const std::string& label) const { return states_.count(label) != 0; }
   // Moves to a labelled state and holds there; an unknown label changes nothing.

@@ -63,9 +63,9 @@ const scene::ObjectLayout* layoutObject(const scene::LayoutLibrary& layouts,
 std::string describe(const screens::Position& p) {
   std::string text = "position " + std::to_string(p.sequence) + " " + std::to_string(p.index) +
                      " " + std::string(screens::kindName(p.kind));
-  if (p.category >= 0) {
+  if (p.category != nullptr) {
     text += ' ';
-    text += screens::kCategories[static_cast<std::size_t>(p.category)].name;
+    text += p.category->name;
     text += ' ';
     text += std::to_string(p.page);
   }
@@ -270,9 +270,8 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
                  platform::formatNumber(expected);
         }
       }
-      for (std::size_t c = 0; c < screens::kCategories.size(); ++c) {
-        const auto& category = screens::kCategories[c];
-        bool want = static_cast<int>(c) != screens::kDinosaurs || unlock::isUnlocked(state.ageMS);
+      for (const auto& category : screens::kCategories) {
+        bool want = category.name != "Dinosaurs" || unlock::isUnlocked(state.ageMS);
         if (armed(root, std::string(category.button), category.handler) != want) {
           return std::string(category.button) + (want ? " has no handler" : " has a handler") +
                  " at ageMS " + platform::formatNumber(state.ageMS);
@@ -322,7 +321,7 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
 std::optional<std::string> InvariantChecker::checkPage(const scene::RootView& root,
                                                        const screens::Position& p,
                                                        double ageMS) const {
-  const auto& category = screens::kCategories[static_cast<std::size_t>(p.category)];
+  const auto& category = *p.category;
   std::string next = screens::nextButtonName(category, p.page);
   if (!armed(root, next, screens::nextHandlerName(category, p.page))) {
     return "the Next button " + next + " has no handler";

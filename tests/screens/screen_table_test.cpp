@@ -34,10 +34,10 @@ TEST(ScreenTable, EveryPositionHasTheKindCategoryPageAndLabelOfItsPlace) {
       const Kind kinds[] = {Kind::title, Kind::clear, Kind::menu};
       EXPECT_EQ(p.kind, kinds[p.index - 1]);
       EXPECT_EQ(p.label, p.index == 3 ? "Menu" : "");
-      EXPECT_EQ(p.category, -1);
+      EXPECT_EQ(p.category, nullptr);
       continue;
     }
-    const Category& category = kCategories[static_cast<std::size_t>(p.category)];
+    const Category& category = *p.category;
     EXPECT_EQ(category.sequence, p.sequence);
     int offset = p.index - first;
     if (offset == 2 * category.pages) {
@@ -57,7 +57,7 @@ TEST(ScreenTable, EveryPositionHasTheKindCategoryPageAndLabelOfItsPlace) {
 
 TEST(ScreenTable, TransitionLabelsFollowTheRuleButForTwoAnimalsSteps) {
   struct Case {
-    int category;
+    std::size_t category;
     int page;
     const char* label;
   };
@@ -69,7 +69,7 @@ TEST(ScreenTable, TransitionLabelsFollowTheRuleButForTwoAnimalsSteps) {
       {4, 11, "Color15_dummy_Animals"}, {5, 6, "Color7_dummy_Fruits"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(transitionLabel(kCategories[static_cast<std::size_t>(c.category)], c.page), c.label);
+    EXPECT_EQ(transitionLabel(kCategories.at(c.category), c.page), c.label);
   }
 }
 

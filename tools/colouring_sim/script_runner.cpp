@@ -404,10 +404,8 @@ void ScriptRunner::dump() {
     const screens::Position& p = *state.position;
     position = " " + std::to_string(p.sequence) + " " + std::to_string(p.index) + " " +
                std::string(screens::kindName(p.kind));
-    if (p.category >= 0) {
-      position += " " +
-                  std::string(screens::kCategories[static_cast<std::size_t>(p.category)].name) +
-                  " " + std::to_string(p.page);
+    if (p.category != nullptr) {
+      position += " " + std::string(p.category->name) + " " + std::to_string(p.page);
     }
     if (!p.label.empty()) {
       position += " " + p.label;
