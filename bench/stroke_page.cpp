@@ -49,7 +49,7 @@ scene::StrokeLayer& StrokePage::press(scene::Point at, std::uint32_t rgb) {
 }
 
 std::size_t StrokePage::upload() {
-  const render::PixelRect dirty = strokes_.takeDirty();
+  const scene::PixelRect dirty = strokes_.takeDirty();
   if (dirty.empty()) {
     return 0;
   }

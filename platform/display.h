@@ -20,6 +20,10 @@ struct ScreenRequest {
   std::map<std::string, std::string> substitutions;  // "{next}" and the like
 };
 
+// "SEQ INDEX KIND", then " CATEGORY PAGE" where there is a category, then " LABEL" where
+// there is one: how transcripts and reports name a position.
+std::string describe(const ScreenRequest& screen);
+
 class Display {
  public:
   virtual ~Display() = default;

@@ -42,20 +42,20 @@ void raise(std::uint8_t& mask, const Capsule& capsule, int column, int row) {
 }  // namespace
 
 void FinishedStrokes::add(const BufferMapping& buffer, std::uint32_t rgb, double opacity,
-                          double halfWidthPx, std::span<const StagePoint> points) {
+                          double halfWidthPx, std::span<const scene::Point> points) {
   if (points.size() < 2) {
     return;
   }
   Queued stroke{
       StrokePaint(rgb, opacity), halfWidthPx, points_.size(), points.size(), {INT_MAX, INT_MIN}};
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const StagePoint p = points[i];
+    const scene::Point p = points[i];
     points_.push_back({p.x * buffer.scale + buffer.offsetX, p.y * buffer.scale + buffer.offsetY});
     Rows rows;
     // A segment with an end that is not a number is not drawn.
-    if (i > 0 && isFinite(points[i - 1]) && isFinite(p)) {
-      const StagePoint from = points_[points_.size() - 2];
-      const StagePoint to = points_.back();
+    if (i > 0 && scene::isFinite(points[i - 1]) && scene::isFinite(p)) {
+      const scene::Point from = points_[points_.size() - 2];
+      const scene::Point to = points_.back();
       const ColumnSpan span =
           Capsule(from.x, from.y, to.x, to.y, halfWidthPx).rowRange(buffer.heightPx);
       if (!span.empty()) {
@@ -74,9 +74,9 @@ void FinishedStrokes::add(const BufferMapping& buffer, std::uint32_t rgb, double
   }
 }
 
-PixelRect FinishedStrokes::drawInto(const BufferMapping& buffer, std::span<Rgba> pixels,
-                                    std::span<Rgba> shown) {
-  PixelRect changed;
+scene::PixelRect FinishedStrokes::drawInto(const BufferMapping& buffer, std::span<Rgba> pixels,
+                                           std::span<Rgba> shown) {
+  scene::PixelRect changed;
   const int width = buffer.widthPx;
   if (!strokes_.empty() && width > 0) {
     Bands bands;
@@ -95,7 +95,7 @@ PixelRect FinishedStrokes::drawInto(const BufferMapping& buffer, std::span<Rgba>
     // the redraw is the one piece of work that keeps a child waiting for long.
     const int bandCount = (bands.bottom - bands.top + bands.rows - 1) / bands.rows;
     if (std::thread::hardware_concurrency() > 1 && bandCount >= 4) {
-      PixelRect helped;
+      scene::PixelRect helped;
       {
         std::jthread helper(
             [&] { helped = drawBands(buffer, bands, 1, 2, scratch_[1], pixels, shown); });
@@ -108,20 +108,20 @@ PixelRect FinishedStrokes::drawInto(const BufferMapping& buffer, std::span<Rgba>
   }
   // Redraws are rare and the queue holds every point of the page: it goes back to the system.
   std::vector<Queued>().swap(strokes_);
-  std::vector<StagePoint>().swap(points_);
+  std::vector<scene::Point>().swap(points_);
   std::vector<Rows>().swap(segmentRows_);
   return changed;
 }
 
-PixelRect FinishedStrokes::drawBands(const BufferMapping& buffer, const Bands& bands, int first,
-                                     int step, Scratch& scratch, std::span<Rgba> pixels,
-                                     std::span<Rgba> shown) const {
+scene::PixelRect FinishedStrokes::drawBands(const BufferMapping& buffer, const Bands& bands,
+                                            int first, int step, Scratch& scratch,
+                                            std::span<Rgba> pixels, std::span<Rgba> shown) const {
   const int width = buffer.widthPx;
-  PixelRect changed;
+  scene::PixelRect changed;
   for (int bandBegin = bands.top + first * bands.rows; bandBegin < bands.bottom;
        bandBegin += step * bands.rows) {
     const int bandEnd = std::min(bands.bottom, bandBegin + bands.rows);
-    PixelRect inBand;
+    scene::PixelRect inBand;
     for (const Queued& stroke : strokes_) {
       if (stroke.rows.begin < bandEnd && stroke.rows.end > bandBegin) {
         inBand = inBand.united(drawBand(stroke, bandBegin, bandEnd, buffer, scratch, pixels));
@@ -140,11 +140,11 @@ PixelRect FinishedStrokes::drawBands(const BufferMapping& buffer, const Bands& b
 // One stroke over rows [bandBegin, bandEnd): its coverage, each pixel keeping the most any
 // segment gives it so that overlapping segments of one stroke never add up; then the blend,
 // which leaves the mask zero behind it.
-PixelRect FinishedStrokes::drawBand(const Queued& stroke, int bandBegin, int bandEnd,
-                                    const BufferMapping& buffer, Scratch& scratch,
-                                    std::span<Rgba> pixels) const {
+scene::PixelRect FinishedStrokes::drawBand(const Queued& stroke, int bandBegin, int bandEnd,
+                                           const BufferMapping& buffer, Scratch& scratch,
+                                           std::span<Rgba> pixels) const {
   const int width = buffer.widthPx;
-  const StagePoint* points = points_.data() + stroke.firstPoint;
+  const scene::Point* points = points_.data() + stroke.firstPoint;
   const Rows* segmentRows = segmentRows_.data() + stroke.firstPoint;
   for (std::size_t i = 1; i < stroke.pointCount; ++i) {
     const int rowsBegin = std::max(segmentRows[i].begin, bandBegin);
@@ -176,7 +176,7 @@ PixelRect FinishedStrokes::drawBand(const Queued& stroke, int bandBegin, int ban
     }
   }
 
-  PixelRect changed;
+  scene::PixelRect changed;
   for (int row = bandBegin; row < bandEnd; ++row) {
     Rows& reached = scratch.reach[static_cast<std::size_t>(row - bandBegin)];
     if (reached.end <= reached.begin) {
@@ -204,7 +204,7 @@ PixelRect FinishedStrokes::drawBand(const Queued& stroke, int bandBegin, int ban
 }
 
 std::size_t FinishedStrokes::memoryBytes() const {
-  return strokes_.capacity() * sizeof(Queued) + points_.capacity() * sizeof(StagePoint) +
+  return strokes_.capacity() * sizeof(Queued) + points_.capacity() * sizeof(scene::Point) +
          segmentRows_.capacity() * sizeof(Rows) + scratch_[0].bytes() + scratch_[1].bytes();
 }
 

@@ -14,9 +14,8 @@
 #include <span>
 #include <vector>
 
-#include "render/pixel_rect.h"
+#include "platform/scene/geometry.h"
 #include "render/rgba.h"
-#include "render/stage_point.h"
 #include "render/stroke_paint.h"
 
 namespace render {
@@ -34,10 +33,11 @@ class FinishedStrokes {
  public:
   // Queues a stroke through `points` (stage units) above those queued before.
   void add(const BufferMapping& buffer, std::uint32_t rgb, double opacity, double halfWidthPx,
-           std::span<const StagePoint> points);
+           std::span<const scene::Point> points);
   // Lays the queued strokes over `pixels` (the mapping's size, row-major), bottom first, copies
   // each changed pixel to `shown` as well, and empties the queue. Returns the changed pixels.
-  PixelRect drawInto(const BufferMapping& buffer, std::span<Rgba> pixels, std::span<Rgba> shown);
+  scene::PixelRect drawInto(const BufferMapping& buffer, std::span<Rgba> pixels,
+                            std::span<Rgba> shown);
   // Heap bytes kept between redraws.
   std::size_t memoryBytes() const;
 
@@ -68,15 +68,16 @@ class FinishedStrokes {
   };
 
   // Bands first, first + step, ...; returns the pixels changed.
-  PixelRect drawBands(const BufferMapping& buffer, const Bands& bands, int first, int step,
-                      Scratch& scratch, std::span<Rgba> pixels, std::span<Rgba> shown) const;
-  PixelRect drawBand(const Queued& stroke, int bandBegin, int bandEnd, const BufferMapping& buffer,
-                     Scratch& scratch, std::span<Rgba> pixels) const;
+  scene::PixelRect drawBands(const BufferMapping& buffer, const Bands& bands, int first, int step,
+                             Scratch& scratch, std::span<Rgba> pixels, std::span<Rgba> shown) const;
+  scene::PixelRect drawBand(const Queued& stroke, int bandBegin, int bandEnd,
+                            const BufferMapping& buffer, Scratch& scratch,
+                            std::span<Rgba> pixels) const;
 
   std::vector<Queued> strokes_;
-  std::vector<StagePoint> points_;  // in buffer pixels
-  std::vector<Rows> segmentRows_;   // one per point: the rows of the segment ending there
-  std::array<Scratch, 2> scratch_;  // this thread's, and a helper's
+  std::vector<scene::Point> points_;  // in buffer pixels
+  std::vector<Rows> segmentRows_;     // one per point: the rows of the segment ending there
+  std::array<Scratch, 2> scratch_;    // this thread's, and a helper's
 };
 
 }  // namespace render

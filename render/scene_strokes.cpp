@@ -15,12 +15,12 @@ const scene::StrokeLayer* strokeLayerOf(const scene::Child& child) {
   return layer != nullptr ? layer->get() : nullptr;
 }
 
-StagePoint toStage(scene::Point p) {
+scene::Point toStage(scene::Point p) {
   return {p.x, p.y};
 }
 
-std::vector<StagePoint> pathOf(const scene::StrokeLayer& layer) {
-  std::vector<StagePoint> path;
+std::vector<scene::Point> pathOf(const scene::StrokeLayer& layer) {
+  std::vector<scene::Point> path;
   path.reserve(layer.points().size());
   for (const scene::Point& p : layer.points()) {
     path.push_back(toStage(p));
@@ -215,7 +215,7 @@ void SceneStrokes::rebuild(const scene::StrokeLayer* growing) {
   }
   // Empty layers leave no mark; the topmost ones begin when they are styled or extended.
   // The rest go down in one pass.
-  std::vector<std::vector<StagePoint>> paths;
+  std::vector<std::vector<scene::Point>> paths;
   std::vector<StrokeSource> finished;
   paths.reserve(static_cast<std::size_t>(firstLive - layers_.begin()));
   for (auto it = layers_.begin(); it != firstLive; ++it) {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "platform/scene/geometry.h"
 #include "platform/scene/root_view.h"
 #include "platform/scene/scene_listener.h"
-#include "render/pixel_rect.h"
 #include "render/stroke_canvas.h"
 
 namespace render {
@@ -25,7 +25,7 @@ class SceneStrokes : public scene::SceneListener {
   void resize(int widthPx, int heightPx, double scale, double offsetX, double offsetY);
 
   const StrokeCanvas& canvas() const { return canvas_; }
-  PixelRect takeDirty() { return canvas_.takeDirty(); }
+  scene::PixelRect takeDirty() { return canvas_.takeDirty(); }
 
  private:
   struct Drawn {

@@ -11,7 +11,7 @@ namespace render {
 namespace {
 
 template <class T>
-void zeroRows(std::vector<T>& buffer, int width, const PixelRect& rect) {
+void zeroRows(std::vector<T>& buffer, int width, const scene::PixelRect& rect) {
   for (int row = rect.y; row < rect.bottom(); ++row) {
     const auto first = buffer.begin() + static_cast<std::ptrdiff_t>(row) * width + rect.x;
     std::fill(first, first + rect.w, T{});
@@ -36,7 +36,8 @@ void StrokeCanvas::resize(int widthPx, int heightPx, double scale, double offset
 
 void StrokeCanvas::clear() {
   for (LiveStroke& stroke : live_) {
-    stroke.touched.forEach([&](const PixelRect& tile) { zeroRows(stroke.mask, width_, tile); });
+    stroke.touched.forEach(
+        [&](const scene::PixelRect& tile) { zeroRows(stroke.mask, width_, tile); });
     keepSpareMask(std::move(stroke.mask));
   }
   live_.clear();
@@ -85,13 +86,13 @@ StrokeCanvas::LiveStroke StrokeCanvas::makeStroke(std::uint32_t rgb, double opac
   return stroke;
 }
 
-void StrokeCanvas::addSegment(StagePoint from, StagePoint to) {
+void StrokeCanvas::addSegment(scene::Point from, scene::Point to) {
   if (!live_.empty()) {
     drawSegment(live_.back(), from, to, true);
   }
 }
 
-bool StrokeCanvas::addSegment(StrokeId stroke, StagePoint from, StagePoint to) {
+bool StrokeCanvas::addSegment(StrokeId stroke, scene::Point from, scene::Point to) {
   LiveStroke* live = findLive(stroke);
   if (live == nullptr) {
     return false;
@@ -100,13 +101,13 @@ bool StrokeCanvas::addSegment(StrokeId stroke, StagePoint from, StagePoint to) {
   return true;
 }
 
-void StrokeCanvas::addPath(std::span<const StagePoint> points) {
+void StrokeCanvas::addPath(std::span<const scene::Point> points) {
   if (!live_.empty()) {
     composePath(live_.back(), points);
   }
 }
 
-bool StrokeCanvas::addPath(StrokeId stroke, std::span<const StagePoint> points) {
+bool StrokeCanvas::addPath(StrokeId stroke, std::span<const scene::Point> points) {
   LiveStroke* live = findLive(stroke);
   if (live == nullptr) {
     return false;
@@ -115,7 +116,7 @@ bool StrokeCanvas::addPath(StrokeId stroke, std::span<const StagePoint> points) 
   return true;
 }
 
-void StrokeCanvas::composePath(LiveStroke& stroke, std::span<const StagePoint> points) {
+void StrokeCanvas::composePath(LiveStroke& stroke, std::span<const scene::Point> points) {
   if (points.size() < 2) {
     return;
   }
@@ -138,7 +139,7 @@ void StrokeCanvas::addFinishedStrokes(std::span<const StrokeSource> strokesBotto
 
 void StrokeCanvas::drawFinished() {
   // With no stroke live the shown pixels are the cache, so the strokes go into both.
-  const PixelRect changed = finished_.drawInto(mapping(), cache_, out_);
+  const scene::PixelRect changed = finished_.drawInto(mapping(), cache_, out_);
   dirty_ = dirty_.united(changed);
   inked_ = inked_.united(changed);
 }
@@ -149,8 +150,8 @@ void StrokeCanvas::finishStrokes() {
   }
 }
 
-PixelRect StrokeCanvas::takeDirty() {
-  const PixelRect taken = dirty_;
+scene::PixelRect StrokeCanvas::takeDirty() {
+  const scene::PixelRect taken = dirty_;
   dirty_ = {};
   return taken;
 }
@@ -175,8 +176,9 @@ StrokeCanvas::LiveStroke* StrokeCanvas::findLive(StrokeId stroke) {
   return nullptr;
 }
 
-void StrokeCanvas::drawSegment(LiveStroke& stroke, StagePoint from, StagePoint to, bool compose) {
-  if (!isFinite(from) || !isFinite(to) || pixelCount() == 0) {
+void StrokeCanvas::drawSegment(LiveStroke& stroke, scene::Point from, scene::Point to,
+                               bool compose) {
+  if (!scene::isFinite(from) || !scene::isFinite(to) || pixelCount() == 0) {
     return;
   }
   if (stroke.mask.empty()) {
@@ -184,7 +186,7 @@ void StrokeCanvas::drawSegment(LiveStroke& stroke, StagePoint from, StagePoint t
   }
   const Capsule capsule(from.x * scale_ + offsetX_, from.y * scale_ + offsetY_,
                         to.x * scale_ + offsetX_, to.y * scale_ + offsetY_, stroke.halfWidthPx);
-  const PixelRect changed =
+  const scene::PixelRect changed =
       compose ? coverCapsule(stroke, capsule, [this](std::size_t index) { recompose(index); })
               : coverCapsule(stroke, capsule, [](std::size_t) {});
   dirty_ = dirty_.united(changed);
@@ -194,9 +196,9 @@ void StrokeCanvas::drawSegment(LiveStroke& stroke, StagePoint from, StagePoint t
 // Raises the stroke's mask to the capsule's coverage (a union by maximum, so overlapping
 // segments of one stroke never add up) and reports each pixel that rose.
 template <class OnChange>
-PixelRect StrokeCanvas::coverCapsule(LiveStroke& stroke, const Capsule& capsule,
-                                     OnChange&& onChange) {
-  PixelRect changed;
+scene::PixelRect StrokeCanvas::coverCapsule(LiveStroke& stroke, const Capsule& capsule,
+                                            OnChange&& onChange) {
+  scene::PixelRect changed;
   const ColumnSpan rows = capsule.rowRange(height_);
   for (int row = rows.begin; row < rows.end; ++row) {
     const ColumnSpan outer = capsule.outerSpan(row, width_);
@@ -240,7 +242,7 @@ void StrokeCanvas::composeTouched(const LiveStroke& stroke) {
   if (stroke.mask.empty()) {
     return;
   }
-  stroke.touched.forEach([&](const PixelRect& tile) {
+  stroke.touched.forEach([&](const scene::PixelRect& tile) {
     for (int row = tile.y; row < tile.bottom(); ++row) {
       const std::size_t base = static_cast<std::size_t>(row) * width_;
       for (int column = tile.x; column < tile.right(); ++column) {
@@ -279,7 +281,7 @@ void StrokeCanvas::foldBottom() {
 }
 
 void StrokeCanvas::fold(LiveStroke& stroke, Fold how) {
-  stroke.touched.forEach([&](const PixelRect& tile) {
+  stroke.touched.forEach([&](const scene::PixelRect& tile) {
     for (int row = tile.y; row < tile.bottom(); ++row) {
       const std::size_t base = static_cast<std::size_t>(row) * width_ + tile.x;
       std::uint8_t* mask = stroke.mask.data() + base;

@@ -10,10 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/scene/geometry.h"
 #include "render/finished_strokes.h"
-#include "render/pixel_rect.h"
 #include "render/rgba.h"
-#include "render/stage_point.h"
 #include "render/stroke_paint.h"
 #include "render/stroke_source.h"
 #include "render/tile_set.h"
@@ -46,15 +45,15 @@ class StrokeCanvas {
   StrokeId beginStrokeBeneath(StrokeId above, std::uint32_t rgb, double opacity, double widthUnits);
   bool isLive(StrokeId stroke) const;
   // A straight segment, round at both ends, on the newest stroke.
-  void addSegment(StagePoint from, StagePoint to);
+  void addSegment(scene::Point from, scene::Point to);
   // A segment on a stroke still live; false when that stroke was already folded into the
   // cache, and the caller must rebuild to draw it.
-  bool addSegment(StrokeId stroke, StagePoint from, StagePoint to);
+  bool addSegment(StrokeId stroke, scene::Point from, scene::Point to);
   // The segments between consecutive points, on the newest stroke, composed once at the end:
   // how a rebuild draws the strokes it keeps live.
-  void addPath(std::span<const StagePoint> points);
+  void addPath(std::span<const scene::Point> points);
   // The same on a live stroke; false when that stroke is not live.
-  bool addPath(StrokeId stroke, std::span<const StagePoint> points);
+  bool addPath(StrokeId stroke, std::span<const scene::Point> points);
   // Folds every live stroke into the cache; none of them takes segments afterwards.
   void finishStrokes();
   // Whole strokes above everything, bottom to top, folded into the cache at once in one pass
@@ -63,7 +62,7 @@ class StrokeCanvas {
   void addFinishedStrokes(std::span<const StrokeSource> strokesBottomToTop);
 
   // The pixels changed since the last call, in buffer pixels; empty when none.
-  PixelRect takeDirty();
+  scene::PixelRect takeDirty();
   // R, G, B, A bytes per pixel, straight alpha, row-major.
   const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(out_.data()); }
   int width() const { return width_; }
@@ -86,10 +85,10 @@ class StrokeCanvas {
   void drawFinished();
   LiveStroke makeStroke(std::uint32_t rgb, double opacity, double widthUnits);
   LiveStroke* findLive(StrokeId stroke);
-  void composePath(LiveStroke& stroke, std::span<const StagePoint> points);
-  void drawSegment(LiveStroke& stroke, StagePoint from, StagePoint to, bool compose);
+  void composePath(LiveStroke& stroke, std::span<const scene::Point> points);
+  void drawSegment(LiveStroke& stroke, scene::Point from, scene::Point to, bool compose);
   template <class OnChange>
-  PixelRect coverCapsule(LiveStroke& stroke, const Capsule& capsule, OnChange&& onChange);
+  scene::PixelRect coverCapsule(LiveStroke& stroke, const Capsule& capsule, OnChange&& onChange);
   void composeTouched(const LiveStroke& stroke);
   void recompose(std::size_t index);
   void foldBottom();
@@ -110,8 +109,8 @@ class StrokeCanvas {
   std::vector<std::vector<std::uint8_t>> spareMasks_;  // zeroed, kept for the next strokes
   FinishedStrokes finished_;                           // draws the strokes a redraw folds at once
   StrokeId lastId_ = 0;
-  PixelRect dirty_;
-  PixelRect inked_;  // everything changed since the buffer was last blank
+  scene::PixelRect dirty_;
+  scene::PixelRect inked_;  // everything changed since the buffer was last blank
 };
 
 }  // namespace render

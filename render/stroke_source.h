@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/stage_point.h"
+#include "platform/scene/geometry.h"
 
 namespace render {
 
@@ -14,7 +14,7 @@ struct StrokeSource {
   std::uint32_t rgb = 0;
   double opacity = 1;
   double widthUnits = 0;
-  const std::vector<StagePoint>* points = nullptr;  // start point, then one per segment end
+  const std::vector<scene::Point>* points = nullptr;  // start point, then one per segment end
 };
 
 // Replaces whatever the canvas shows with these strokes, after a resize or a lost render

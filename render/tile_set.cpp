@@ -29,10 +29,10 @@ void TileSet::clear() {
   touched_.clear();
 }
 
-PixelRect TileSet::tileRect(std::uint32_t index) const {
+scene::PixelRect TileSet::tileRect(std::uint32_t index) const {
   const int column = static_cast<int>(index) % columns_;
   const int row = static_cast<int>(index) / columns_;
-  const PixelRect tile{column * kTileSize, row * kTileSize, kTileSize, kTileSize};
+  const scene::PixelRect tile{column * kTileSize, row * kTileSize, kTileSize, kTileSize};
   return tile.intersected({0, 0, widthPx_, heightPx_});
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/pixel_rect.h"
+#include "platform/scene/geometry.h"
 
 namespace render {
 
@@ -28,7 +28,7 @@ class TileSet {
   }
 
  private:
-  PixelRect tileRect(std::uint32_t index) const;
+  scene::PixelRect tileRect(std::uint32_t index) const;
 
   int widthPx_ = 0;
   int heightPx_ = 0;

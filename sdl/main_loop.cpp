@@ -55,7 +55,7 @@ void MainLoop::refit() {
   fit_ = fit;
   // Art is rasterised for its pixel size: a new size makes it afresh.
   art_.clear();
-  const PixelBox stage = fit_.stageBox();
+  const scene::PixelRect stage = fit_.stageBox();
   strokes_.resize(stage.w, stage.h, fit_.scale, 0, 0);
   strokeTexture_.drop();
 }
@@ -148,19 +148,7 @@ void MainLoop::pointer(const PointerAction& action) {
     ads.pointer(action, fit_);
     return;
   }
-  const scene::Point at = fit_.toStage(action.xPx, action.yPx);
-  auto& root = platform_.sdlDisplay().root();
-  switch (action.event) {
-    case scene::PointerEvent::press:
-      root.press(at);
-      break;
-    case scene::PointerEvent::move:
-      root.move(at);
-      break;
-    case scene::PointerEvent::release:
-      root.release(at);
-      break;
-  }
+  platform_.sdlDisplay().root().pointer(action.event, fit_.toStage(action.xPx, action.yPx));
 }
 
 void MainLoop::windowEvent(const SDL_WindowEvent& event) {
@@ -217,10 +205,10 @@ bool MainLoop::needsFrame() {
 
 void MainLoop::drawFrame() {
   auto& root = platform_.sdlDisplay().root();
-  const render::PixelRect dirty = strokes_.takeDirty();
+  const scene::PixelRect dirty = strokes_.takeDirty();
   strokeTexture_.upload(strokes_.canvas(), dirty);
   const bool whole = changes_.takeWholeFrame() || fullRedraw_ || !keepsFrame_;
-  const PixelBox stage = fit_.stageBox();
+  const scene::PixelRect stage = fit_.stageBox();
   const SDL_Rect clip{stage.x + dirty.x, stage.y + dirty.y, dirty.w, dirty.h};
   if (whole || !dirty.empty()) {
     painter_.paint(root, platform_.sdlDisplay().background(), fit_, &strokeTexture_,

@@ -29,7 +29,7 @@ constexpr const char* kCloseDocument =
 
 void label(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit, const scene::Rect& where,
            const char* text, double sizeUnits, std::uint32_t rgb) {
-  const PixelBox box = fit.toPixels(where);
+  const scene::PixelRect box = fit.toPixels(where);
   const int sizePx = std::max(1, static_cast<int>(sizeUnits * fit.scale + 0.5));
   copyCentred(renderer, art.text(text, sizePx, rgb, box.w), box);
 }
@@ -243,7 +243,7 @@ scene::Rect StandInAds::bannerRect(const Banner& banner, scene::Size stage) {
 void StandInAds::paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
                              const Banner& banner) const {
   const scene::Rect where = bannerRect(banner, fit.stage);
-  const PixelBox box = fit.toPixels(where);
+  const scene::PixelRect box = fit.toPixels(where);
   const SDL_Rect strip{box.x, box.y, box.w, box.h};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0x5F, 0x63, 0x68, 255);
@@ -260,13 +260,13 @@ void StandInAds::paintInterstitial(SDL_Renderer* renderer, ArtCache& art,
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0x20, 0x21, 0x24, 255);
   SDL_RenderClear(renderer);
-  const PixelBox card = fit.toPixels(kPanelCard);
+  const scene::PixelRect card = fit.toPixels(kPanelCard);
   copyCentred(renderer, art.fill(0xFFFFFFFF, card.w, card.h), card);
   label(renderer, art, fit, {kPanelCard.x, kPanelCard.y + 180, kPanelCard.w, 140}, "Test Ad", 96,
         0x202124);
   label(renderer, art, fit, {kPanelCard.x, kPanelCard.y + 340, kPanelCard.w, 80},
         "This is a stand-in for an interstitial ad.", 34, 0x5F6368);
-  const PixelBox close = fit.toPixels(kCloseButton);
+  const scene::PixelRect close = fit.toPixels(kCloseButton);
   copyCentred(renderer, art.document("close", kCloseDocument, close.w, close.h), close);
 }
 

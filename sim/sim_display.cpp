@@ -13,15 +13,7 @@ SimDisplay::~SimDisplay() {
 }
 
 void SimDisplay::showScreen(const platform::ScreenRequest& screen) {
-  std::string line = "screen " + std::to_string(screen.sequence) + " " +
-                     std::to_string(screen.index) + " " + screen.kind;
-  if (!screen.category.empty()) {
-    line += " " + screen.category + " " + std::to_string(screen.page);
-  }
-  if (!screen.label.empty()) {
-    line += " " + screen.label;
-  }
-  transcript_.line(line);
+  transcript_.line("screen " + platform::describe(screen));
   if (screen.layout.empty()) {
     root_.replacePlaced({});
   } else {

@@ -1,6 +1,5 @@
 #include "platform/scene/placed_object.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/scene/scene_listener.h"
@@ -47,15 +46,6 @@ void PlacedObject::gotoState(const std::string& label) {
 const Art& PlacedObject::currentArt() const {
   auto found = states_.find(state_);
   return found == states_.end() ? art_ : found->second;
-}
-
-void PlacedObject::armClick(const std::string& name, std::function<void()> run,
-                            std::uint64_t order) {
-  bool armed = std::any_of(clicks_.begin(), clicks_.end(),
-                           [&](const ClickHandler& h) { return h.name == name; });
-  if (!armed) {
-    clicks_.push_back({name, std::move(run), order});
-  }
 }
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/geometry.h"
+#include "platform/scene/named_handlers.h"
 
 namespace scene {
 
@@ -20,12 +21,6 @@ struct Art {
   double textSize = 0;
   std::uint32_t textColour = 0x000000;
   std::uint32_t fill = 0;  // 0xAARRGGBB; a plain rounded rectangle when alpha is not 0
-};
-
-struct ClickHandler {
-  std::string name;
-  std::function<void()> run;
-  std::uint64_t armedAt = 0;  // global arming order, for transcripts
 };
 
 class PlacedObject {
@@ -50,9 +45,12 @@ class PlacedObject {
   void gotoState(const std::string& label);
   const Art& currentArt() const;
 
-  // Arming a name that is already armed has no effect.
-  void armClick(const std::string& name, std::function<void()> run, std::uint64_t order);
-  const std::vector<ClickHandler>& clickHandlers() const { return clicks_; }
+  // Arming a name that is already armed has no effect; `order` is the root view's arming order
+  // over all controls, for transcripts.
+  void armClick(const std::string& name, std::function<void()> run, std::uint64_t order) {
+    clicks_.add(name, std::move(run), order);
+  }
+  const NamedHandlers<>& clickHandlers() const { return clicks_; }
 
   void attach(SceneListener* listener) { listener_ = listener; }
 
@@ -65,7 +63,7 @@ class PlacedObject {
   bool visible_ = true;
   std::map<std::string, Art> states_;
   std::string state_;
-  std::vector<ClickHandler> clicks_;
+  NamedHandlers<> clicks_;
   SceneListener* listener_ = nullptr;
 };
 

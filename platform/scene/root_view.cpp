@@ -90,6 +90,20 @@ void RootView::armClick(PlacedObject& control, const std::string& name, std::fun
   control.armClick(name, std::move(run), ++armOrder_);
 }
 
+void RootView::pointer(PointerEvent event, Point p) {
+  switch (event) {
+    case PointerEvent::press:
+      press(p);
+      break;
+    case PointerEvent::move:
+      move(p);
+      break;
+    case PointerEvent::release:
+      release(p);
+      break;
+  }
+}
+
 void RootView::press(Point p) {
   pointer_ = p;
   down_ = true;
@@ -117,10 +131,7 @@ void RootView::release(Point p) {
   if (under != pressed) {
     return;
   }
-  std::vector<ClickHandler> handlers = under->clickHandlers();
-  for (const auto& handler : handlers) {
-    handler.run();
-  }
+  under->clickHandlers().run();
 }
 
 void RootView::addListener(SceneListener* listener) {

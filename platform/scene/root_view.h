@@ -50,9 +50,7 @@ class RootView : private SceneListener {
   Point pointer() const { return pointer_; }
   bool pointerDown() const { return down_; }
   // Pointer input: window handlers first, then the click that a release completes.
-  void press(Point p);
-  void move(Point p);
-  void release(Point p);
+  void pointer(PointerEvent event, Point p);
 
   void addListener(SceneListener* listener);
   void removeListener(SceneListener* listener);
@@ -68,6 +66,9 @@ class RootView : private SceneListener {
   void visibilityChanged(const PlacedObject&) override;
   void stateChanged(const PlacedObject&) override;
   void detach(Child& child);
+  void press(Point p);
+  void move(Point p);
+  void release(Point p);
 
   std::vector<Child> children_;
   WindowHandlers handlers_;

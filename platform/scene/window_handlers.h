@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/named_handlers.h"
+
 namespace scene {
 
 enum class PointerEvent { press = 0, move = 1, release = 2 };
@@ -13,24 +15,26 @@ enum class PointerEvent { press = 0, move = 1, release = 2 };
 // One armed flag per handler name and event; handlers of an event run in arming order.
 class WindowHandlers {
  public:
-  void arm(PointerEvent event, const std::string& name, std::function<void()> run);
-  void disarm(PointerEvent event, const std::string& name);
-  bool armed(PointerEvent event, const std::string& name) const;
-  std::vector<std::string> armedNames(PointerEvent event) const;
+  void arm(PointerEvent event, const std::string& name, std::function<void()> run) {
+    list(event).add(name, std::move(run));
+  }
+  void disarm(PointerEvent event, const std::string& name) { list(event).remove(name); }
+  bool armed(PointerEvent event, const std::string& name) const { return list(event).has(name); }
+  std::vector<std::string> armedNames(PointerEvent event) const { return list(event).names(); }
   // Runs the handlers armed when the event arrives; one disarmed by an earlier one is skipped.
-  void dispatch(PointerEvent event);
-  void clear();
+  void dispatch(PointerEvent event) const { list(event).run(); }
+  void clear() {
+    for (auto& handlers : lists_) {
+      handlers.clear();
+    }
+  }
 
  private:
-  struct Entry {
-    std::string name;
-    std::function<void()> run;
-  };
-  std::vector<Entry>& list(PointerEvent event) { return lists_[static_cast<int>(event)]; }
-  const std::vector<Entry>& list(PointerEvent event) const {
-    return lists_[static_cast<int>(event)];
+  NamedHandlers<>& list(PointerEvent event) { return lists_[static_cast<std::size_t>(event)]; }
+  const NamedHandlers<>& list(PointerEvent event) const {
+    return lists_[static_cast<std::size_t>(event)];
   }
-  std::array<std::vector<Entry>, 3> lists_;
+  std::array<NamedHandlers<>, 3> lists_;
 };
 
 }  // namespace scene

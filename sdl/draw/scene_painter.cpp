@@ -32,7 +32,7 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
     return;
   }
   const auto alpha = static_cast<Uint8>(std::lround(std::min(object.opacity(), 1.0) * 255));
-  const PixelBox box = fit.toPixels(object.bounds());
+  const scene::PixelRect box = fit.toPixels(object.bounds());
   const scene::Art& art = object.currentArt();
   if ((art.fill >> 24) != 0) {
     copyCentred(renderer_, art_.fill(art.fill, box.w, box.h), box, alpha);
@@ -46,7 +46,8 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
   }
 }
 
-void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box, Uint8 alpha) {
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box,
+                 Uint8 alpha) {
   if (texture == nullptr) {
     return;
   }

@@ -14,7 +14,7 @@
 namespace sdl {
 
 // The texture centred in the box at its own size, with that alpha; nothing for no texture.
-void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const PixelBox& box,
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box,
                  Uint8 alpha = 255);
 
 class ScenePainter {

@@ -17,7 +17,7 @@ StageFit StageFit::forWindow(int widthPx, int heightPx, scene::Size stage) {
   return fit;
 }
 
-PixelBox StageFit::toPixels(const scene::Rect& r) const {
+scene::PixelRect StageFit::toPixels(const scene::Rect& r) const {
   const int left = static_cast<int>(std::lround(r.x * scale + offsetX));
   const int top = static_cast<int>(std::lround(r.y * scale + offsetY));
   const int right = static_cast<int>(std::lround((r.x + r.w) * scale + offsetX));

@@ -6,13 +6,6 @@
 
 namespace sdl {
 
-struct PixelBox {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-};
-
 struct StageFit {
   scene::Size stage = scene::kDefaultStage;
   int windowWidthPx = 0;
@@ -24,9 +17,9 @@ struct StageFit {
   static StageFit forWindow(int widthPx, int heightPx, scene::Size stage);
 
   // Stage units to window pixels, snapped so that neighbouring boxes share their edges.
-  PixelBox toPixels(const scene::Rect& stageRect) const;
+  scene::PixelRect toPixels(const scene::Rect& stageRect) const;
   // The whole stage in window pixels.
-  PixelBox stageBox() const { return toPixels({0, 0, stage.w, stage.h}); }
+  scene::PixelRect stageBox() const { return toPixels({0, 0, stage.w, stage.h}); }
   scene::Point toStage(double xPx, double yPx) const;
 
   friend bool operator==(const StageFit&, const StageFit&) = default;

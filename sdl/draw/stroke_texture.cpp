@@ -2,7 +2,7 @@
 
 namespace sdl {
 
-void StrokeTexture::upload(const render::StrokeCanvas& canvas, render::PixelRect changed) {
+void StrokeTexture::upload(const render::StrokeCanvas& canvas, scene::PixelRect changed) {
   if (canvas.width() <= 0 || canvas.height() <= 0) {
     texture_.reset();
     return;
@@ -31,7 +31,7 @@ void StrokeTexture::draw(const StageFit& fit) const {
   if (!texture_) {
     return;
   }
-  const PixelBox box = fit.stageBox();
+  const scene::PixelRect box = fit.stageBox();
   const SDL_Rect target{box.x, box.y, width_, height_};
   SDL_RenderCopy(renderer_, texture_.get(), nullptr, &target);
 }

@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
+#include "platform/scene/geometry.h"
+#include "render/stroke_canvas.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stage_fit.h"
-#include "render/pixel_rect.h"
-#include "render/stroke_canvas.h"
 
 namespace sdl {
 
@@ -16,7 +16,7 @@ class StrokeTexture {
   explicit StrokeTexture(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // Copies the changed pixels; the whole canvas when the texture was made afresh.
-  void upload(const render::StrokeCanvas& canvas, render::PixelRect changed);
+  void upload(const render::StrokeCanvas& canvas, scene::PixelRect changed);
   // Straight alpha, so the ordinary blend lays it over the screen as the canvas means it.
   void draw(const StageFit& fit) const;
   void drop() { texture_.reset(); }

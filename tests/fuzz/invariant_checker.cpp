@@ -7,6 +7,7 @@
 #include "colouring/palette_table.h"
 #include "platform/number_text.h"
 #include "screens/category_table.h"
+#include "screens/screen_walk.h"
 #include "unlock/unlock_ladder.h"
 
 namespace event_fuzz {
@@ -39,12 +40,7 @@ bool armed(const scene::RootView& root, const std::string& object, std::string_v
   if (!placed) {
     return false;
   }
-  for (const auto& h : placed->clickHandlers()) {
-    if (h.name == handler) {
-      return true;
-    }
-  }
-  return false;
+  return placed->clickHandlers().has(std::string(handler));
 }
 
 const scene::ObjectLayout* layoutObject(const scene::LayoutLibrary& layouts,
@@ -58,18 +54,6 @@ const scene::ObjectLayout* layoutObject(const scene::LayoutLibrary& layouts,
     }
   }
   return nullptr;
-}
-
-std::string describe(const screens::Position& p) {
-  std::string text = "position " + std::to_string(p.sequence) + " " + std::to_string(p.index) +
-                     " " + std::string(screens::kindName(p.kind));
-  if (p.category != nullptr) {
-    text += ' ';
-    text += p.category->name;
-    text += ' ';
-    text += std::to_string(p.page);
-  }
-  return text;
 }
 
 }  // namespace
@@ -171,7 +155,7 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
   }
   const auto row = static_cast<std::size_t>(state.position - positions.data());
   const screens::Position& p = *state.position;
-  const std::string where = " (" + describe(p) + ")";
+  const std::string where = " (position " + platform::describe(screens::screenRequest(p)) + ")";
 
   if (state.playing != (p.kind == Kind::transition)) {
     return std::string("the play mode is ") + (state.playing ? "playing" : "staying") + where;

@@ -66,7 +66,7 @@ TEST_F(SceneStrokesTest, DrawsEachSegmentAsItArrives) {
   auto layer = press({100, 200}, kRedBrush);
   EXPECT_TRUE(strokes.takeDirty().empty()) << "a press alone leaves no mark";
   layer->lineTo({600, 200});
-  const PixelRect dirty = strokes.takeDirty();
+  const scene::PixelRect dirty = strokes.takeDirty();
   EXPECT_TRUE(dirty.contains(pxX(350), pxY(200)));
   expectNear(shownAt(strokes.canvas(), pxX(350), pxY(200)), {255, 51, 51});
   EXPECT_EQ(copyPixels(strokes.canvas()), redrawnFromScratch());
@@ -107,10 +107,10 @@ TEST_F(SceneStrokesTest, LeavingThePageClearsAndLeftLayersDrawNothing) {
   red->lineTo({400, 500});
   auto blue = press({900, 100}, kBlueBrush);
   blue->lineTo({900, 700});
-  const PixelRect drawn = strokes.takeDirty();
+  const scene::PixelRect drawn = strokes.takeDirty();
   root.removeAll();
   EXPECT_TRUE(allTransparent(strokes.canvas()));
-  const PixelRect cleared = strokes.takeDirty();
+  const scene::PixelRect cleared = strokes.takeDirty();
   EXPECT_EQ(cleared.united(drawn), cleared) << "the upload must cover every blanked pixel";
   // A slot still holds its last layer and a leftover move handler may extend it.
   red->lineTo({1200, 700});
@@ -132,7 +132,7 @@ TEST_F(SceneStrokesTest, ResizeRebuildsTheSamePixels) {
   const auto before = copyPixels(strokes.canvas());
 
   strokes.resize(kWidthPx * 2, kHeightPx * 2, kScale * 2, kOffsetX * 2, kOffsetY * 2);
-  EXPECT_EQ(strokes.takeDirty(), (PixelRect{0, 0, kWidthPx * 2, kHeightPx * 2}));
+  EXPECT_EQ(strokes.takeDirty(), (scene::PixelRect{0, 0, kWidthPx * 2, kHeightPx * 2}));
   expectNear(shownAt(strokes.canvas(), pxX(420) * 2, pxY(580) * 2), {51, 51, 255});
 
   strokes.resize(kWidthPx, kHeightPx, kScale, kOffsetX, kOffsetY);
@@ -157,7 +157,7 @@ struct GrowingCase {
 };
 
 // The pixels a segment can touch: its ends' bounding box widened by the brush.
-PixelRect segmentBox(scene::Point from, scene::Point to) {
+scene::PixelRect segmentBox(scene::Point from, scene::Point to) {
   const double reach = 12 * kScale + 2;
   const int left = static_cast<int>(std::min(from.x, to.x) * kScale + kOffsetX - reach);
   const int top = static_cast<int>(std::min(from.y, to.y) * kScale + kOffsetY - reach);
@@ -199,8 +199,8 @@ TEST_F(SceneStrokesTest, StrokesGrowingBeneathTheNewestMatchARedraw) {
         const scene::Point from = layer->points().back();
         const scene::Point to{from.x + 20 - i * 10, from.y + 45};
         layer->lineTo(to);
-        const PixelRect dirty = strokes.takeDirty();
-        const PixelRect box = segmentBox(from, to);
+        const scene::PixelRect dirty = strokes.takeDirty();
+        const scene::PixelRect box = segmentBox(from, to);
         // After a resize, the first of them redraws once to take the rest live.
         if (!c.redraws && !(c.resized && step == 0 && i == c.layers - c.growing)) {
           EXPECT_EQ(dirty.united(box), box) << "step " << step << ", layer " << i;

@@ -59,10 +59,10 @@ class StrokeCanvasTest : public ::testing::Test {
     canvas.resize(320, 200, kScale, kOffsetX, kOffsetY);
     canvas.takeDirty();
   }
-  void stroke(std::uint32_t rgb, std::initializer_list<StagePoint> path) {
+  void stroke(std::uint32_t rgb, std::initializer_list<scene::Point> path) {
     canvas.beginStroke(rgb, kOpacity, kWidth);
-    const StagePoint* previous = nullptr;
-    for (const StagePoint& p : path) {
+    const scene::Point* previous = nullptr;
+    for (const scene::Point& p : path) {
       if (previous != nullptr) {
         canvas.addSegment(*previous, p);
       }
@@ -206,9 +206,9 @@ TEST_F(StrokeCanvasTest, StrokeBegunBeneathTheLiveOnesComposesBelowThem) {
 
   StrokeCanvas inOrder;
   inOrder.resize(320, 200, kScale, kOffsetX, kOffsetY);
-  const std::vector<StagePoint> redPath{{80, 10}, {80, 90}, {100, 10}, {100, 90}};
-  const std::vector<StagePoint> bluePath{{20, 50}, {140, 50}};
-  const std::vector<StagePoint> greenPath{{20, 55}, {140, 55}};
+  const std::vector<scene::Point> redPath{{80, 10}, {80, 90}, {100, 10}, {100, 90}};
+  const std::vector<scene::Point> bluePath{{20, 50}, {140, 50}};
+  const std::vector<scene::Point> greenPath{{20, 55}, {140, 55}};
   rebuild(inOrder, {{kRed, kOpacity, kWidth, &redPath},
                     {kBlue, kOpacity, kWidth, &bluePath},
                     {kGreen, kOpacity, kWidth, &greenPath}});
@@ -236,10 +236,10 @@ TEST_F(StrokeCanvasTest, ClearLeavesNothingAndDrawingGoesOnAsOnAFreshCanvas) {
   stroke(kRed, {{20, 30}, {140, 80}});
   stroke(kBlue, {{60, 10}, {60, 90}});
   stroke(kGreen, {{20, 70}, {140, 70}});
-  const PixelRect drawn = canvas.takeDirty();
+  const scene::PixelRect drawn = canvas.takeDirty();
   canvas.clear();
   EXPECT_TRUE(allTransparent(canvas));
-  const PixelRect blanked = canvas.takeDirty();
+  const scene::PixelRect blanked = canvas.takeDirty();
   EXPECT_EQ(blanked.united(drawn), blanked);
   stroke(kBlue, {{30, 30}, {90, 60}});
 
@@ -253,7 +253,7 @@ TEST_F(StrokeCanvasTest, ClearLeavesNothingAndDrawingGoesOnAsOnAFreshCanvas) {
 // A scripted page: strokes in several colours, one of them still growing beneath the newest.
 struct Drawing {
   std::vector<std::uint32_t> colours;
-  std::vector<std::vector<StagePoint>> paths;
+  std::vector<std::vector<scene::Point>> paths;
 };
 
 Drawing randomDrawing(unsigned seed, int strokes, int segments) {
@@ -264,7 +264,7 @@ Drawing randomDrawing(unsigned seed, int strokes, int segments) {
   Drawing drawing;
   for (int s = 0; s < strokes; ++s) {
     drawing.colours.push_back(palette[s % 6]);
-    std::vector<StagePoint> path{{place(random), place(random) * 0.6}};
+    std::vector<scene::Point> path{{place(random), place(random) * 0.6}};
     for (int i = 0; i < segments; ++i) {
       path.push_back({path.back().x + step(random), path.back().y + step(random)});
     }
@@ -336,7 +336,7 @@ TEST_F(StrokeCanvasTest, RebuildAcrossManyBandsReproducesIncrementalDrawing) {
   drawn.resize(2400, 260, kScale, kOffsetX, kOffsetY);
   drawn.takeDirty();
   drawInterleaved(drawn, drawing);
-  const PixelRect incrementalDirty = drawn.takeDirty();
+  const scene::PixelRect incrementalDirty = drawn.takeDirty();
 
   StrokeCanvas rebuilt;
   rebuilt.resize(2400, 260, kScale, kOffsetX, kOffsetY);
@@ -362,7 +362,7 @@ TEST_F(StrokeCanvasTest, DirtyRectCoversEveryChangedPixel) {
       } else {
         canvas.addSegment(path[i - 1], path[i]);
       }
-      const PixelRect dirty = canvas.takeDirty();
+      const scene::PixelRect dirty = canvas.takeDirty();
       const auto after = copyPixels(canvas);
       for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
@@ -393,7 +393,7 @@ TEST_F(StrokeCanvasTest, FarOffAndInvalidPointsAreSafe) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   const struct {
     const char* name;
-    StagePoint from, to;
+    scene::Point from, to;
     bool marks;
   } cases[] = {
       {"far off", {1e9, 1e9}, {1e9 + 5, 1e9}, false},

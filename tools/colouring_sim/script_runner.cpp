@@ -8,6 +8,7 @@
 
 #include "colouring/palette_table.h"
 #include "platform/number_text.h"
+#include "screens/screen_walk.h"
 #include "unlock/unlock_ladder.h"
 
 namespace colouring_sim {
@@ -140,18 +141,7 @@ void ScriptRunner::pointer(scene::PointerEvent event, double x, double y) {
   if (!controller_) {
     return;
   }
-  auto& root = platform_.simDisplay().root();
-  switch (event) {
-    case scene::PointerEvent::press:
-      root.press({x, y});
-      break;
-    case scene::PointerEvent::move:
-      root.move({x, y});
-      break;
-    case scene::PointerEvent::release:
-      root.release({x, y});
-      break;
-  }
+  platform_.simDisplay().root().pointer(event, {x, y});
   afterEvent();
 }
 
@@ -401,15 +391,7 @@ void ScriptRunner::dump() {
   app::ControllerState state;
   if (controller_) {
     state = controller_->state();
-    const screens::Position& p = *state.position;
-    position = " " + std::to_string(p.sequence) + " " + std::to_string(p.index) + " " +
-               std::string(screens::kindName(p.kind));
-    if (p.category != nullptr) {
-      position += " " + std::string(p.category->name) + " " + std::to_string(p.page);
-    }
-    if (!p.label.empty()) {
-      position += " " + p.label;
-    }
+    position = " " + platform::describe(screens::screenRequest(*state.position));
     mode = state.playing ? "playing" : "staying";
   } else {
     state.ageMS = std::nan("");
@@ -423,8 +405,8 @@ void ScriptRunner::dump() {
   std::vector<std::pair<std::uint64_t, std::string>> clicks;
   for (const auto& child : root.children()) {
     if (const auto* placed = std::get_if<std::shared_ptr<scene::PlacedObject>>(&child)) {
-      for (const auto& h : (*placed)->clickHandlers()) {
-        clicks.emplace_back(h.armedAt, (*placed)->name() + ":" + h.name);
+      for (const auto& h : (*placed)->clickHandlers().entries()) {
+        clicks.emplace_back(h.order, (*placed)->name() + ":" + h.name);
       }
     }
   }

@@ -89,7 +89,7 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
 
   render::StrokeCanvas canvas;
   canvas.resize(w, h, fit.scale, 0, 0);
-  std::vector<std::vector<render::StagePoint>> paths;
+  std::vector<std::vector<scene::Point>> paths;
   std::vector<const scene::StrokeLayer*> layers;
   for (const auto& child : root.children()) {
     if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {

@@ -1,8 +1,8 @@
-#include "render/pixel_rect.h"
+#include "platform/scene/geometry.h"
 
 #include <gtest/gtest.h>
 
-namespace render {
+namespace scene {
 namespace {
 
 struct RectCase {
@@ -33,4 +33,4 @@ TEST(PixelRect, UnitesAndIntersects) {
 }
 
 }  // namespace
-}  // namespace render
+}  // namespace scene
