@@ -1,5 +1,15 @@
 // The real platform: the window's display, the loop's timers and lifecycle, the device
 // services, and the stand-in ad service.
+//
+// Implements: the display (a window, the stage scaled to fit it with letterbox bars), sound
+// (SDL_mixer; a looped sound may start part-way in), one-shot timers on the loop, the lifecycle
+// (focus lost and gained as deactivate and activate, exit, keeping the screen awake), the store
+// (a JSON file per store, replaced atomically on flush), the wall clock, links (the system's
+// browser), the debug log (standard error) and the ads (stand-in test ads drawn over the app).
+// Leaves out: a link's target (the desktop opens every link alike); the ad network (only AdMob
+// is reported supported, and its set-up does nothing); the adaptive banner size (the strip is
+// always 320 x 50); the request configuration, which is kept but changes no ad; and the ad
+// units themselves (any unit set loads; only a request with none fails).
 #pragma once
 
 #include <filesystem>

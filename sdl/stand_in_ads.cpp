@@ -40,154 +40,107 @@ void StandInAds::later(std::uint32_t delayMs, std::function<void()> run) {
   queue_.start(delayMs, std::move(run));
 }
 
-void StandInAds::add(Handlers& handlers, platform::AdEvent event, const std::string& name,
-                     platform::AdHandler handler) {
-  auto& list = handlers[static_cast<std::size_t>(event)];
-  if (std::none_of(list.begin(), list.end(), [&](const auto& h) { return h.first == name; })) {
-    list.emplace_back(name, std::move(handler));
-  }
-}
-
-void StandInAds::deliver(const Handlers& handlers, platform::AdNotification notification) {
-  // A copy: a handler may add or remove handlers, or destroy the ad itself.
-  auto list = handlers[static_cast<std::size_t>(notification.event)];
-  for (const auto& [name, handler] : list) {
-    handler(notification);
-  }
-}
-
-void StandInAds::onInitialised(std::function<void()> handler) {
-  initialised_.push_back(std::move(handler));
-}
-
 void StandInAds::initialise() {
-  later(kInitialiseMs, [this] {
-    auto handlers = initialised_;
-    for (auto& handler : handlers) {
-      handler();
-    }
-  });
+  later(kInitialiseMs, [this] { runInitialised(); });
 }
 
 void StandInAds::createBanner(std::function<void(platform::BannerId)> callback) {
-  const platform::BannerId id = ++lastId_;
-  banners_[id];
-  later(0,
-        [this, id, callback = std::move(callback)] { callback(banners_.count(id) != 0 ? id : 0); });
+  const platform::BannerId id = newId();
+  addBanner(id);
+  later(0, [this, id, callback = std::move(callback)] {
+    callback(findBanner(id) != nullptr ? id : 0);
+  });
 }
 
 void StandInAds::setBannerUnit(platform::BannerId banner, std::string_view unitId) {
-  if (auto found = banners_.find(banner); found != banners_.end()) {
-    found->second.unit = unitId;
+  if (auto* found = findBanner(banner)) {
+    found->data.unit = unitId;
   }
 }
 
 void StandInAds::setBannerPosition(platform::BannerId banner, platform::HorizontalAlign h,
                                    platform::VerticalAlign v) {
-  if (auto found = banners_.find(banner); found != banners_.end()) {
-    found->second.h = h;
-    found->second.v = v;
+  if (auto* found = findBanner(banner)) {
+    found->data.h = h;
+    found->data.v = v;
     changed_ = true;
-  }
-}
-
-void StandInAds::addBannerHandler(platform::BannerId banner, platform::AdEvent event,
-                                  const std::string& name, platform::AdHandler handler) {
-  if (auto found = banners_.find(banner); found != banners_.end()) {
-    add(found->second.handlers, event, name, std::move(handler));
-  }
-}
-
-void StandInAds::removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
-                                     const std::string& name) {
-  if (auto found = banners_.find(banner); found != banners_.end()) {
-    std::erase_if(found->second.handlers[static_cast<std::size_t>(event)],
-                  [&](const auto& h) { return h.first == name; });
   }
 }
 
 void StandInAds::loadBanner(platform::BannerId banner) {
   later(kBannerLoadMs, [this, banner] {
-    auto found = banners_.find(banner);
-    if (found == banners_.end()) {
+    auto* found = findBanner(banner);
+    if (found == nullptr) {
       return;
     }
-    if (found->second.unit.empty()) {
-      deliver(found->second.handlers, {platform::AdEvent::error, kInvalidRequest});
+    if (found->data.unit.empty()) {
+      found->handlers.deliver({platform::AdEvent::error, kInvalidRequest});
       return;
     }
-    found->second.loaded = true;
+    found->data.loaded = true;
     changed_ = true;
-    deliver(found->second.handlers, {platform::AdEvent::loaded, {}});
+    found->handlers.deliver({platform::AdEvent::loaded, {}});
   });
 }
 
 void StandInAds::showBanner(platform::BannerId banner) {
-  if (auto found = banners_.find(banner); found != banners_.end()) {
+  if (auto* found = findBanner(banner)) {
     // As on the device: asked early, it appears once its ad has loaded.
-    found->second.showAsked = true;
+    found->data.showAsked = true;
     changed_ = true;
   }
 }
 
 void StandInAds::destroyBanner(platform::BannerId banner) {
-  if (banners_.erase(banner) != 0) {
+  if (removeBanner(banner)) {
     changed_ = true;
   }
 }
 
 platform::InterstitialId StandInAds::createInterstitial() {
-  const platform::InterstitialId id = ++lastId_;
-  interstitials_[id];
+  const platform::InterstitialId id = newId();
+  addInterstitial(id);
   return id;
 }
 
 void StandInAds::setInterstitialUnit(platform::InterstitialId interstitial,
                                      std::string_view unitId) {
-  if (auto found = interstitials_.find(interstitial); found != interstitials_.end()) {
-    found->second.unit = unitId;
-  }
-}
-
-void StandInAds::addInterstitialHandler(platform::InterstitialId interstitial,
-                                        platform::AdEvent event, const std::string& name,
-                                        platform::AdHandler handler) {
-  if (auto found = interstitials_.find(interstitial); found != interstitials_.end()) {
-    add(found->second.handlers, event, name, std::move(handler));
+  if (auto* found = findInterstitial(interstitial)) {
+    found->data.unit = unitId;
   }
 }
 
 void StandInAds::loadInterstitial(platform::InterstitialId interstitial) {
   later(kInterstitialLoadMs, [this, interstitial] {
-    auto found = interstitials_.find(interstitial);
-    if (found == interstitials_.end()) {
+    auto* found = findInterstitial(interstitial);
+    if (found == nullptr) {
       return;
     }
-    if (found->second.unit.empty()) {
-      deliver(found->second.handlers, {platform::AdEvent::error, kInvalidRequest});
+    if (found->data.unit.empty()) {
+      found->handlers.deliver({platform::AdEvent::error, kInvalidRequest});
       return;
     }
-    found->second.loaded = true;
-    deliver(found->second.handlers, {platform::AdEvent::loaded, {}});
+    found->data.loaded = true;
+    found->handlers.deliver({platform::AdEvent::loaded, {}});
   });
 }
 
 void StandInAds::showInterstitial(platform::InterstitialId interstitial) {
   later(0, [this, interstitial] {
-    auto found = interstitials_.find(interstitial);
-    if (found == interstitials_.end()) {
+    auto* found = findInterstitial(interstitial);
+    if (found == nullptr) {
       return;
     }
-    if (!found->second.loaded || shown_ != 0) {
-      deliver(found->second.handlers, {platform::AdEvent::failedToShow, kNotReady});
+    if (!found->data.loaded || shown_ != 0) {
+      found->handlers.deliver({platform::AdEvent::failedToShow, kNotReady});
       return;
     }
     // One show per load, as with the network's interstitials.
-    found->second.loaded = false;
+    found->data.loaded = false;
     shown_ = interstitial;
     closePressed_ = false;
     changed_ = true;
-    deliver(found->second.handlers, {platform::AdEvent::shown, {}});
+    found->handlers.deliver({platform::AdEvent::shown, {}});
   });
 }
 
@@ -207,13 +160,13 @@ void StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
   const platform::InterstitialId closed = std::exchange(shown_, 0);
   changed_ = true;
   later(0, [this, closed] {
-    if (auto found = interstitials_.find(closed); found != interstitials_.end()) {
-      deliver(found->second.handlers, {platform::AdEvent::dismissed, {}});
+    if (auto* found = findInterstitial(closed)) {
+      found->handlers.deliver({platform::AdEvent::dismissed, {}});
     }
   });
 }
 
-scene::Rect StandInAds::bannerRect(const Banner& banner, scene::Size stage) {
+scene::Rect StandInAds::bannerRect(const StandInBanner& banner, scene::Size stage) {
   scene::Rect r = kBannerSize;
   switch (banner.h) {
     case platform::HorizontalAlign::left:
@@ -241,7 +194,7 @@ scene::Rect StandInAds::bannerRect(const Banner& banner, scene::Size stage) {
 }
 
 void StandInAds::paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
-                             const Banner& banner) const {
+                             const StandInBanner& banner) const {
   const scene::Rect where = bannerRect(banner, fit.stage);
   const scene::PixelRect box = fit.toPixels(where);
   const SDL_Rect strip{box.x, box.y, box.w, box.h};
@@ -271,9 +224,9 @@ void StandInAds::paintInterstitial(SDL_Renderer* renderer, ArtCache& art,
 }
 
 void StandInAds::paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const {
-  for (const auto& [id, banner] : banners_) {
-    if (banner.loaded && banner.showAsked) {
-      paintBanner(renderer, art, fit, banner);
+  for (const auto& [id, banner] : banners()) {
+    if (banner.data.loaded && banner.data.showAsked) {
+      paintBanner(renderer, art, fit, banner.data);
     }
   }
   if (shown_ != 0) {

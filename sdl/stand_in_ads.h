@@ -7,13 +7,10 @@
 
 #include <SDL.h>
 
-#include <array>
-#include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "platform/ad_service.h"
+#include "platform/ad_bookkeeping.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/loop_timers.h"
@@ -21,19 +18,27 @@
 
 namespace sdl {
 
-class StandInAds : public platform::AdService {
+// What the stand-in keeps of each banner and interstitial.
+struct StandInBanner {
+  std::string unit;
+  platform::HorizontalAlign h = platform::HorizontalAlign::center;
+  platform::VerticalAlign v = platform::VerticalAlign::top;
+  bool loaded = false;
+  bool showAsked = false;
+};
+struct StandInInterstitial {
+  std::string unit;
+  bool loaded = false;
+};
+
+class StandInAds : public platform::AdBookkeeping<StandInBanner, StandInInterstitial> {
  public:
   explicit StandInAds(LoopTimers& queue) : queue_(queue) {}
 
   bool isSupported() override { return true; }
   bool supportsNetwork(std::string_view network) override { return network == "AdMob"; }
   void setup(std::string_view) override {}
-  void onInitialised(std::function<void()> handler) override;
   void initialise() override;
-  platform::RequestConfiguration requestConfiguration() override { return configuration_; }
-  void applyRequestConfiguration(const platform::RequestConfiguration& configuration) override {
-    configuration_ = configuration;
-  }
   std::string platformName() override { return SDL_GetPlatform(); }
 
   void createBanner(std::function<void(platform::BannerId)> callback) override;
@@ -41,18 +46,12 @@ class StandInAds : public platform::AdService {
   void useAdaptiveBannerSize(platform::BannerId) override {}
   void setBannerPosition(platform::BannerId banner, platform::HorizontalAlign h,
                          platform::VerticalAlign v) override;
-  void addBannerHandler(platform::BannerId banner, platform::AdEvent event, const std::string& name,
-                        platform::AdHandler handler) override;
-  void removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
-                           const std::string& name) override;
   void loadBanner(platform::BannerId banner) override;
   void showBanner(platform::BannerId banner) override;
   void destroyBanner(platform::BannerId banner) override;
 
   platform::InterstitialId createInterstitial() override;
   void setInterstitialUnit(platform::InterstitialId interstitial, std::string_view unitId) override;
-  void addInterstitialHandler(platform::InterstitialId interstitial, platform::AdEvent event,
-                              const std::string& name, platform::AdHandler handler) override;
   void loadInterstitial(platform::InterstitialId interstitial) override;
   void showInterstitial(platform::InterstitialId interstitial) override;
 
@@ -65,37 +64,14 @@ class StandInAds : public platform::AdService {
   bool takeChanged() { return std::exchange(changed_, false); }
 
  private:
-  using Handlers = std::array<std::vector<std::pair<std::string, platform::AdHandler>>, 5>;
-  struct Banner {
-    std::string unit;
-    platform::HorizontalAlign h = platform::HorizontalAlign::center;
-    platform::VerticalAlign v = platform::VerticalAlign::top;
-    bool loaded = false;
-    bool showAsked = false;
-    Handlers handlers;
-  };
-  struct Interstitial {
-    std::string unit;
-    bool loaded = false;
-    Handlers handlers;
-  };
-
   // Runs later on the loop, as an event of its own.
   void later(std::uint32_t delayMs, std::function<void()> run);
-  static void add(Handlers& handlers, platform::AdEvent event, const std::string& name,
-                  platform::AdHandler handler);
-  static void deliver(const Handlers& handlers, platform::AdNotification notification);
-  static scene::Rect bannerRect(const Banner& banner, scene::Size stage);
+  static scene::Rect bannerRect(const StandInBanner& banner, scene::Size stage);
   void paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
-                   const Banner& banner) const;
+                   const StandInBanner& banner) const;
   void paintInterstitial(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;
 
   LoopTimers& queue_;
-  platform::RequestConfiguration configuration_;
-  std::vector<std::function<void()>> initialised_;
-  std::map<platform::BannerId, Banner> banners_;
-  std::map<platform::InterstitialId, Interstitial> interstitials_;
-  std::uint32_t lastId_ = 0;
   platform::InterstitialId shown_ = 0;
   bool closePressed_ = false;
   bool changed_ = false;

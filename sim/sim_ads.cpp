@@ -1,7 +1,5 @@
 #include "sim/sim_ads.h"
 
-#include <algorithm>
-
 namespace sim {
 namespace {
 
@@ -40,13 +38,10 @@ std::string_view verticalName(platform::VerticalAlign v) {
 
 void SimAds::reset(const AdSettings& settings) {
   settings_ = settings;
-  configuration_ = {};
-  initialised_.clear();
+  forgetAll();
   initialiseAsked_ = false;
   pendingBanners_.clear();
-  banners_.clear();
   heldBanner_ = 0;
-  interstitials_.clear();
   heldInterstitial_ = 0;
 }
 
@@ -58,17 +53,13 @@ void SimAds::setup(std::string_view network) {
   transcript_.line("ad setup " + std::string(network));
 }
 
-void SimAds::onInitialised(std::function<void()> handler) {
-  initialised_.push_back(std::move(handler));
-}
-
 void SimAds::initialise() {
   initialiseAsked_ = true;
   transcript_.line("ad initialise");
 }
 
 void SimAds::applyRequestConfiguration(const platform::RequestConfiguration& configuration) {
-  configuration_ = configuration;
+  AdBookkeeping::applyRequestConfiguration(configuration);
   std::string rating =
       configuration.maxAdContentRating.empty() ? "unset" : configuration.maxAdContentRating;
   transcript_.line("ad config childDirected=" + flag(configuration.childDirected) +
@@ -94,40 +85,6 @@ void SimAds::setBannerPosition(platform::BannerId, platform::HorizontalAlign h,
                    std::string(verticalName(v)));
 }
 
-void SimAds::add(Handlers& handlers, platform::AdEvent event, const std::string& name,
-                 platform::AdHandler handler) {
-  auto& list = handlers.byEvent[static_cast<int>(event)];
-  bool present =
-      std::any_of(list.begin(), list.end(), [&](const auto& h) { return h.first == name; });
-  if (!present) {
-    list.emplace_back(name, std::move(handler));
-  }
-}
-
-void SimAds::deliver(const Handlers& handlers, const platform::AdNotification& notification) {
-  auto list = handlers.byEvent[static_cast<int>(notification.event)];
-  for (const auto& [name, handler] : list) {
-    handler(notification);
-  }
-}
-
-void SimAds::addBannerHandler(platform::BannerId banner, platform::AdEvent event,
-                              const std::string& name, platform::AdHandler handler) {
-  auto found = banners_.find(banner);
-  if (found != banners_.end()) {
-    add(found->second, event, name, std::move(handler));
-  }
-}
-
-void SimAds::removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
-                                 const std::string& name) {
-  auto found = banners_.find(banner);
-  if (found != banners_.end()) {
-    std::erase_if(found->second.byEvent[static_cast<int>(event)],
-                  [&](const auto& h) { return h.first == name; });
-  }
-}
-
 void SimAds::loadBanner(platform::BannerId) {
   transcript_.line("ad banner.load");
 }
@@ -138,7 +95,7 @@ void SimAds::showBanner(platform::BannerId) {
 
 void SimAds::destroyBanner(platform::BannerId banner) {
   transcript_.line("ad banner.destroy");
-  banners_.erase(banner);
+  removeBanner(banner);
   if (heldBanner_ == banner) {
     heldBanner_ = 0;
   }
@@ -146,22 +103,14 @@ void SimAds::destroyBanner(platform::BannerId banner) {
 
 platform::InterstitialId SimAds::createInterstitial() {
   transcript_.line("ad interstitial.create");
-  platform::InterstitialId id = nextId_++;
-  interstitials_[id];
+  platform::InterstitialId id = newId();
+  addInterstitial(id);
   heldInterstitial_ = id;
   return id;
 }
 
 void SimAds::setInterstitialUnit(platform::InterstitialId, std::string_view unitId) {
   transcript_.line("ad interstitial.unit " + std::string(unitId));
-}
-
-void SimAds::addInterstitialHandler(platform::InterstitialId interstitial, platform::AdEvent event,
-                                    const std::string& name, platform::AdHandler handler) {
-  auto found = interstitials_.find(interstitial);
-  if (found != interstitials_.end()) {
-    add(found->second, event, name, std::move(handler));
-  }
 }
 
 void SimAds::loadInterstitial(platform::InterstitialId) {
@@ -176,10 +125,7 @@ bool SimAds::notifyInitialised() {
   if (!initialiseAsked_) {
     return false;
   }
-  auto handlers = initialised_;
-  for (auto& h : handlers) {
-    h();
-  }
+  runInitialised();
   return true;
 }
 
@@ -191,8 +137,8 @@ bool SimAds::completeBanner(bool withBanner) {
   pendingBanners_.pop_front();
   platform::BannerId id = 0;
   if (withBanner) {
-    id = nextId_++;
-    banners_[id];
+    id = newId();
+    addBanner(id);
     heldBanner_ = id;
   }
   callback(id);
@@ -200,20 +146,20 @@ bool SimAds::completeBanner(bool withBanner) {
 }
 
 bool SimAds::notifyBanner(const platform::AdNotification& notification) {
-  auto found = banners_.find(heldBanner_);
-  if (heldBanner_ == 0 || found == banners_.end()) {
+  auto* banner = findBanner(heldBanner_);
+  if (banner == nullptr) {
     return false;
   }
-  deliver(found->second, notification);
+  banner->handlers.deliver(notification);
   return true;
 }
 
 bool SimAds::notifyInterstitial(const platform::AdNotification& notification) {
-  auto found = interstitials_.find(heldInterstitial_);
-  if (heldInterstitial_ == 0 || found == interstitials_.end()) {
+  auto* interstitial = findInterstitial(heldInterstitial_);
+  if (interstitial == nullptr) {
     return false;
   }
-  deliver(found->second, notification);
+  interstitial->handlers.deliver(notification);
   return true;
 }
 

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/ad_service.h"
+#include "platform/ad_bookkeeping.h"
 #include "sim/transcript.h"
 
 namespace sim {
@@ -18,7 +17,10 @@ struct AdSettings {
   std::string platformName = "Android";
 };
 
-class SimAds : public platform::AdService {
+// Nothing of its own to keep per banner or interstitial: the script drives them.
+struct ScriptedAd {};
+
+class SimAds : public platform::AdBookkeeping<ScriptedAd, ScriptedAd> {
  public:
   explicit SimAds(Transcript& transcript) : transcript_(transcript) {}
 
@@ -28,9 +30,7 @@ class SimAds : public platform::AdService {
   bool isSupported() override { return settings_.supported; }
   bool supportsNetwork(std::string_view network) override;
   void setup(std::string_view network) override;
-  void onInitialised(std::function<void()> handler) override;
   void initialise() override;
-  platform::RequestConfiguration requestConfiguration() override { return configuration_; }
   void applyRequestConfiguration(const platform::RequestConfiguration& configuration) override;
   std::string platformName() override { return settings_.platformName; }
 
@@ -39,18 +39,12 @@ class SimAds : public platform::AdService {
   void useAdaptiveBannerSize(platform::BannerId banner) override;
   void setBannerPosition(platform::BannerId banner, platform::HorizontalAlign h,
                          platform::VerticalAlign v) override;
-  void addBannerHandler(platform::BannerId banner, platform::AdEvent event, const std::string& name,
-                        platform::AdHandler handler) override;
-  void removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
-                           const std::string& name) override;
   void loadBanner(platform::BannerId banner) override;
   void showBanner(platform::BannerId banner) override;
   void destroyBanner(platform::BannerId banner) override;
 
   platform::InterstitialId createInterstitial() override;
   void setInterstitialUnit(platform::InterstitialId interstitial, std::string_view unitId) override;
-  void addInterstitialHandler(platform::InterstitialId interstitial, platform::AdEvent event,
-                              const std::string& name, platform::AdHandler handler) override;
   void loadInterstitial(platform::InterstitialId interstitial) override;
   void showInterstitial(platform::InterstitialId interstitial) override;
 
@@ -61,24 +55,12 @@ class SimAds : public platform::AdService {
   bool notifyInterstitial(const platform::AdNotification& notification);
 
  private:
-  struct Handlers {
-    std::vector<std::pair<std::string, platform::AdHandler>> byEvent[5];
-  };
-  static void add(Handlers& handlers, platform::AdEvent event, const std::string& name,
-                  platform::AdHandler handler);
-  static void deliver(const Handlers& handlers, const platform::AdNotification& notification);
-
   Transcript& transcript_;
   AdSettings settings_;
-  platform::RequestConfiguration configuration_;
-  std::vector<std::function<void()>> initialised_;
   bool initialiseAsked_ = false;
   std::deque<std::function<void(platform::BannerId)>> pendingBanners_;
-  std::map<platform::BannerId, Handlers> banners_;
-  platform::BannerId heldBanner_ = 0;
-  std::map<platform::InterstitialId, Handlers> interstitials_;
+  platform::BannerId heldBanner_ = 0;  // the latest made: the script notifies that one
   platform::InterstitialId heldInterstitial_ = 0;
-  std::uint32_t nextId_ = 1;
 };
 
 }  // namespace sim

@@ -1,4 +1,13 @@
 // The simulated platform: deterministic, with no window, audio device or network.
+//
+// Implements: every request as a transcript line; the display (layouts built into the root
+// view, at the stage of the layout family in force); timers on virtual time that moves only when
+// the script lets it; the store in memory, with what was flushed kept across relaunches; the
+// ads driven by the script (the initialised notification, banner callbacks and ad events come
+// when it says so); the lifecycle's notifications when it says so.
+// Leaves out: pixels (the driver's `shot` draws with the real renderer where the build has it);
+// sound (a name is written, nothing plays, a looped sound's start is ignored); what a link
+// opens; where a banner would sit and how large it would be.
 #pragma once
 
 #include "platform/platform.h"
