@@ -11,13 +11,16 @@ namespace {
 
 const std::set<std::string> kShapes{"path",   "line",    "polyline", "polygon",
                                     "circle", "ellipse", "rect"};
-const std::set<std::string> kRefused{"text", "image", "use", "style", "tspan"};
+const std::set<std::string> kRefused{"text",  "image", "use",      "style",
+                                     "tspan", "mask",  "clipPath", "pattern"};
 
-// Presentation values that children inherit from their groups.
+// Presentation values that children inherit from their groups, and whether they sit in the
+// black line group of a colour drawing.
 struct Paint {
   std::string fill = "#000000";
   std::string stroke = "none";
   double strokeWidth = 1;
+  bool inLines = false;
 };
 
 std::string lower(std::string text) {
@@ -34,39 +37,78 @@ double parseWidth(const std::string& text, const std::string& where) {
   }
 }
 
-Paint inherit(const Paint& parent, const SvgNode& node) {
-  if (node.get("style")) {
-    throw SvgError("style attributes are not supported (in <" + node.name + ">)");
+Paint inherit(const Paint& parent, pugi::xml_node node) {
+  std::string name = node.name();
+  if (node.attribute("style")) {
+    throw SvgError("style attributes are not supported (in <" + name + ">)");
   }
   Paint paint = parent;
-  if (auto fill = node.get("fill")) {
+  if (auto fill = attribute(node, "fill")) {
     paint.fill = lower(*fill);
   }
-  if (auto stroke = node.get("stroke")) {
+  if (auto stroke = attribute(node, "stroke")) {
     paint.stroke = lower(*stroke);
   }
-  if (auto width = node.get("stroke-width")) {
-    paint.strokeWidth = parseWidth(*width, node.name);
+  if (auto width = attribute(node, "stroke-width")) {
+    paint.strokeWidth = parseWidth(*width, name);
+  }
+  if (attribute(node, "id").value_or("") == "line") {
+    paint.inLines = true;
   }
   return paint;
 }
 
-void rewriteShape(SvgNode& node, const Paint& paint, double thickening) {
-  bool inkFill = paint.fill != "none" && isInk(paint.fill);
+void setLine(pugi::xml_node node, double width) {
+  setAttribute(node, "stroke", "#000000");
+  setAttribute(node, "stroke-width", formatNumber(width));
+}
+
+void rewriteShape(pugi::xml_node node, const Paint& paint, double thickening, Regions regions) {
+  bool filled = paint.fill != "none";
   bool stroked = paint.stroke != "none";
-  node.set("fill", inkFill ? "#000000" : "none");
-  if (stroked) {
-    node.set("stroke", "#000000");
-    node.set("stroke-width", formatNumber(paint.strokeWidth * thickening));
-  } else if (inkFill) {
-    node.set("stroke", "#000000");
-    node.set("stroke-width", formatNumber(kSourceLineWidth * (thickening - 1)));
+  if (regions == Regions::colourBoundaries && !paint.inLines) {
+    // A colour area: its edge is a line of the page, whatever colour it was.
+    setAttribute(node, "fill", "none");
+    if (filled || stroked) {
+      setLine(node, kSourceLineWidth * thickening);
+    } else {
+      setAttribute(node, "stroke", "none");
+    }
   } else {
-    node.set("stroke", "none");
+    bool inkFill = filled && isInk(paint.fill);
+    setAttribute(node, "fill", inkFill ? "#000000" : "none");
+    if (stroked) {
+      setLine(node, paint.strokeWidth * thickening);
+    } else if (inkFill) {
+      setLine(node, kSourceLineWidth * (thickening - 1));
+    } else {
+      setAttribute(node, "stroke", "none");
+    }
   }
-  node.set("stroke-linecap", "round");
-  node.set("stroke-linejoin", "round");
-  node.erase("color");
+  setAttribute(node, "stroke-linecap", "round");
+  setAttribute(node, "stroke-linejoin", "round");
+  node.remove_attribute("color");
+  node.remove_attribute("opacity");
+  node.remove_attribute("fill-opacity");
+  node.remove_attribute("stroke-opacity");
+  node.remove_attribute("fill-rule");
+}
+
+void rewrite(pugi::xml_node node, const Paint& parent, double thickening, Regions regions) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() != pugi::node_element) {
+      continue;
+    }
+    std::string name = child.name();
+    if (kRefused.count(name) != 0) {
+      throw SvgError("<" + name + "> is not supported in line art");
+    }
+    Paint paint = inherit(parent, child);
+    if (kShapes.count(name) != 0) {
+      rewriteShape(child, paint, thickening, regions);
+    }
+    rewrite(child, paint, thickening, regions);
+  }
 }
 
 }  // namespace
@@ -91,29 +133,10 @@ bool isInk(const std::string& colour) {
   return *std::max_element(channels.begin(), channels.end()) <= 0x40;
 }
 
-void makeLineArt(SvgDocument& doc, double thickening) {
-  std::vector<Paint> stack{Paint{}};
-  for (auto& node : doc.nodes()) {
-    if (node.kind == SvgNode::Kind::close) {
-      if (stack.size() > 1) {
-        stack.pop_back();
-      }
-      continue;
-    }
-    if (!node.isElement()) {
-      continue;
-    }
-    if (kRefused.count(node.name) != 0) {
-      throw SvgError("<" + node.name + "> is not supported in line art");
-    }
-    Paint paint = inherit(stack.back(), node);
-    if (kShapes.count(node.name) != 0) {
-      rewriteShape(node, paint, thickening);
-    }
-    if (node.kind == SvgNode::Kind::open) {
-      stack.push_back(paint);
-    }
-  }
+void makeLineArt(SvgDocument& doc, double thickening, Regions regions) {
+  pugi::xml_node root = doc.root();
+  Paint paint = inherit(Paint{}, root);
+  rewrite(root, paint, thickening, regions);
 }
 
 }  // namespace tools

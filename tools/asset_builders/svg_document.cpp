@@ -1,6 +1,5 @@
 #include "tools/asset_builders/svg_document.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -8,183 +7,78 @@
 namespace tools {
 namespace {
 
-bool isNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':' ||
-         c == '.';
-}
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_doctype;
 
-void skipSpace(const std::string& text, std::size_t& at) {
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
-    ++at;
-  }
-}
-
-std::string readName(const std::string& text, std::size_t& at) {
-  std::size_t start = at;
-  while (at < text.size() && isNameChar(text[at])) {
-    ++at;
-  }
-  return text.substr(start, at - start);
-}
-
-SvgNode parseTag(const std::string& text, std::size_t begin, std::size_t end) {
-  // text[begin] is '<' and text[end] is the matching '>'.
-  SvgNode node;
-  std::size_t at = begin + 1;
-  if (text[at] == '/') {
-    node.kind = SvgNode::Kind::close;
-    ++at;
-    node.name = readName(text, at);
-    return node;
-  }
-  node.kind = SvgNode::Kind::open;
-  node.name = readName(text, at);
-  if (node.name.empty()) {
-    throw SvgError("malformed tag at offset " + std::to_string(begin));
-  }
-  while (true) {
-    skipSpace(text, at);
-    if (at >= end) {
-      break;
-    }
-    if (text[at] == '/') {
-      node.kind = SvgNode::Kind::selfClosing;
-      ++at;
-      continue;
-    }
-    std::string key = readName(text, at);
-    skipSpace(text, at);
-    if (key.empty() || at >= end || text[at] != '=') {
-      throw SvgError("malformed attribute in <" + node.name + "> at offset " + std::to_string(at));
-    }
-    ++at;
-    skipSpace(text, at);
-    char quote = text[at];
-    if (quote != '"' && quote != '\'') {
-      throw SvgError("unquoted attribute " + key + " in <" + node.name + ">");
-    }
-    std::size_t close = text.find(quote, at + 1);
-    if (close == std::string::npos || close > end) {
-      throw SvgError("unterminated attribute " + key + " in <" + node.name + ">");
-    }
-    node.attributes.emplace_back(key, text.substr(at + 1, close - at - 1));
-    at = close + 1;
-  }
-  return node;
+std::string markupOf(const pugi::xml_node& node, unsigned flags) {
+  std::ostringstream out;
+  node.print(out, "", flags);
+  return out.str();
 }
 
 }  // namespace
 
-std::optional<std::string> SvgNode::get(const std::string& key) const {
-  for (const auto& [k, v] : attributes) {
-    if (k == key) {
-      return v;
-    }
-  }
-  return std::nullopt;
+SvgDocument::SvgDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
+SvgDocument::~SvgDocument() = default;
+
+SvgDocument::SvgDocument(const SvgDocument& other) : SvgDocument() {
+  doc_->reset(*other.doc_);
 }
 
-void SvgNode::set(const std::string& key, const std::string& value) {
-  for (auto& [k, v] : attributes) {
-    if (k == key) {
-      v = value;
-      return;
-    }
+SvgDocument& SvgDocument::operator=(const SvgDocument& other) {
+  if (this != &other) {
+    auto copy = std::make_unique<pugi::xml_document>();
+    copy->reset(*other.doc_);
+    doc_ = std::move(copy);
   }
-  attributes.emplace_back(key, value);
-}
-
-void SvgNode::erase(const std::string& key) {
-  std::erase_if(attributes, [&](const auto& attribute) { return attribute.first == key; });
+  return *this;
 }
 
 SvgDocument SvgDocument::parse(const std::string& text) {
   SvgDocument doc;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t open = text.find('<', at);
-    if (open != at) {
-      SvgNode node;
-      node.raw = text.substr(at, open == std::string::npos ? std::string::npos : open - at);
-      doc.nodes_.push_back(std::move(node));
-      if (open == std::string::npos) {
-        break;
-      }
-    }
-    bool special = text.compare(open, 2, "<!") == 0 || text.compare(open, 2, "<?") == 0;
-    std::string terminator = text.compare(open, 4, "<!--") == 0 ? "-->" : ">";
-    std::size_t close = text.find(terminator, open);
-    if (close == std::string::npos) {
-      throw SvgError("unterminated markup at offset " + std::to_string(open));
-    }
-    close += terminator.size() - 1;
-    if (special) {
-      SvgNode node;
-      node.kind = SvgNode::Kind::other;
-      node.raw = text.substr(open, close - open + 1);
-      doc.nodes_.push_back(std::move(node));
-    } else {
-      doc.nodes_.push_back(parseTag(text, open, close));
-    }
-    at = close + 1;
+  pugi::xml_parse_result result = doc.doc_->load_buffer(text.data(), text.size(), kParseOptions);
+  if (!result) {
+    throw SvgError(std::string("malformed markup at offset ") + std::to_string(result.offset) +
+                   ": " + result.description());
   }
+  doc.root();  // fail on a file that is well formed but no drawing
   return doc;
 }
 
 std::string SvgDocument::str() const {
-  std::ostringstream out;
-  for (const auto& node : nodes_) {
-    switch (node.kind) {
-      case SvgNode::Kind::text:
-      case SvgNode::Kind::other:
-        out << node.raw;
-        break;
-      case SvgNode::Kind::close:
-        out << "</" << node.name << ">";
-        break;
-      case SvgNode::Kind::open:
-      case SvgNode::Kind::selfClosing:
-        out << "<" << node.name;
-        for (const auto& [k, v] : node.attributes) {
-          out << " " << k << "=\"" << v << "\"";
-        }
-        out << (node.kind == SvgNode::Kind::selfClosing ? "/>" : ">");
-        break;
-    }
-  }
-  return out.str();
+  return markupOf(*doc_, pugi::format_raw | pugi::format_no_declaration);
 }
 
-SvgNode& SvgDocument::root() {
-  for (auto& node : nodes_) {
-    if (node.isElement() && node.name == "svg") {
-      return node;
-    }
+pugi::xml_node SvgDocument::root() const {
+  pugi::xml_node svg = doc_->document_element();
+  if (!svg || std::string(svg.name()) != "svg") {
+    throw SvgError("no <svg> element");
   }
-  throw SvgError("no <svg> element");
-}
-
-const SvgNode& SvgDocument::root() const {
-  return const_cast<SvgDocument*>(this)->root();
+  return svg;
 }
 
 std::string SvgDocument::innerMarkup() const {
-  SvgDocument inner;
-  int depth = 0;
-  bool inside = false;
-  for (const auto& node : nodes_) {
-    if (!inside) {
-      inside = node.kind == SvgNode::Kind::open && node.name == "svg";
-      continue;
-    }
-    if (node.kind == SvgNode::Kind::open) {
-      ++depth;
-    } else if (node.kind == SvgNode::Kind::close && --depth < 0) {
-      break;
-    }
-    inner.nodes_.push_back(node);
+  std::string inner;
+  for (pugi::xml_node child : root().children()) {
+    inner += markupOf(child, pugi::format_raw);
   }
-  return inner.str();
+  return inner;
+}
+
+std::optional<std::string> attribute(pugi::xml_node node, const char* key) {
+  pugi::xml_attribute found = node.attribute(key);
+  if (!found) {
+    return std::nullopt;
+  }
+  return std::string(found.value());
+}
+
+void setAttribute(pugi::xml_node node, const char* key, const std::string& value) {
+  pugi::xml_attribute found = node.attribute(key);
+  if (!found) {
+    found = node.append_attribute(key);
+  }
+  found.set_value(value.c_str());
 }
 
 ViewBox parseViewBox(const std::string& text) {
@@ -198,6 +92,11 @@ ViewBox parseViewBox(const std::string& text) {
     throw SvgError("bad viewBox \"" + text + "\"");
   }
   return box;
+}
+
+std::string formatViewBox(const ViewBox& box) {
+  return formatNumber(box.x) + " " + formatNumber(box.y) + " " + formatNumber(box.w) + " " +
+         formatNumber(box.h);
 }
 
 std::string formatNumber(double value) {

@@ -1,12 +1,12 @@
-// A just-enough reader and writer of SVG markup: the tags of a file, their attributes, and the
-// text between them, so builders can rewrite attributes without disturbing anything else.
+// An SVG file as a document tree (pugixml), with the few helpers the builders share: the root
+// element, attribute writes, the markup inside the root, and viewBox numbers.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace tools {
 
@@ -15,35 +15,33 @@ class SvgError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct SvgNode {
-  enum class Kind { text, open, close, selfClosing, other };
-  Kind kind = Kind::text;
-  std::string name;  // element name for open, close and selfClosing
-  std::vector<std::pair<std::string, std::string>> attributes;
-  std::string raw;  // the text, or a comment, declaration or processing instruction verbatim
-
-  bool isElement() const { return kind == Kind::open || kind == Kind::selfClosing; }
-  std::optional<std::string> get(const std::string& key) const;
-  void set(const std::string& key, const std::string& value);
-  void erase(const std::string& key);
-};
-
 class SvgDocument {
  public:
+  // Throws SvgError on markup that is not well formed or has no <svg> root.
   static SvgDocument parse(const std::string& text);
-  std::string str() const;
 
-  std::vector<SvgNode>& nodes() { return nodes_; }
-  const std::vector<SvgNode>& nodes() const { return nodes_; }
-  // The outermost <svg> element; throws when there is none.
-  SvgNode& root();
-  const SvgNode& root() const;
+  SvgDocument();
+  SvgDocument(const SvgDocument& other);
+  SvgDocument& operator=(const SvgDocument& other);
+  SvgDocument(SvgDocument&&) noexcept = default;
+  SvgDocument& operator=(SvgDocument&&) noexcept = default;
+  ~SvgDocument();
+
+  // The whole file as markup, declaration and comments included.
+  std::string str() const;
+  // The outermost <svg> element.
+  pugi::xml_node root() const;
   // Everything between the root's start and end tags, as markup.
   std::string innerMarkup() const;
 
  private:
-  std::vector<SvgNode> nodes_;
+  std::unique_ptr<pugi::xml_document> doc_;
 };
+
+// The attribute's value, or nothing when the element lacks it.
+std::optional<std::string> attribute(pugi::xml_node node, const char* key);
+// Sets key to value, adding the attribute when it is missing.
+void setAttribute(pugi::xml_node node, const char* key, const std::string& value);
 
 // The user-space box of a viewBox attribute.
 struct ViewBox {
@@ -53,6 +51,7 @@ struct ViewBox {
   double h = 0;
 };
 ViewBox parseViewBox(const std::string& text);
+std::string formatViewBox(const ViewBox& box);
 // Numbers written short but exact enough for coordinates.
 std::string formatNumber(double value);
 

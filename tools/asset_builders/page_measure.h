@@ -1,0 +1,61 @@
+// How well a picture works as a colouring page, measured on its ink at the stage scale (one
+// pixel a stage unit): within the ink's bounding box, the paper a flood fill from the box's
+// edge cannot reach is enclosed, a region a child can colour inside the lines.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tools {
+
+struct InkMask {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> ink;  // 1 for ink, 0 for paper, row by row
+
+  bool at(int x, int y) const {
+    return ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)] != 0;
+  }
+};
+
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = -1;  // inclusive; right < left when empty
+  int bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+// One enclosed stretch of paper (4-connected).
+struct EnclosedRegion {
+  PixelBox box;
+  int area = 0;
+  int largestSquare = 0;    // side of the largest square of paper inside it
+  std::vector<int> pixels;  // indices into the mask, row by row
+};
+
+struct PageFigures {
+  PixelBox inkBox;
+  double enclosedShare = 0;  // enclosed paper over all paper inside the ink box
+  int bigRegions = 0;        // enclosed regions holding a square of the big side
+  double lineWeight = 0;     // the median run of ink across a line
+  double inkShare = 0;       // ink over the ink box
+  int slivers = 0;           // enclosed regions too narrow for the brush
+  PixelBox worstSliver;      // the largest of them, when there is one
+};
+
+struct MeasureRules {
+  int bigSide = 20;    // a region that counts as a real area to colour
+  int brushSide = 24;  // the brush must fit in every enclosed region
+};
+
+std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox& within);
+PixelBox inkBox(const InkMask& mask);
+// The typical width of the lines: for each ink pixel the shortest run of ink through it in
+// four directions (the diagonals counted by their length), and the median over all ink.
+double lineWeight(const InkMask& mask);
+PageFigures measurePage(const InkMask& mask, const MeasureRules& rules = {});
+
+}  // namespace tools
