@@ -5,7 +5,7 @@
 // OWN_BASE ("own/triceratops.svg"). An entry with "regions": "colour" is made from the
 // colour drawing instead (OPENMOJI_DIR/color/svg), its filled areas outlined. Line ends
 // that stop short of a line are joined to it when they lie within "reach" drawing units
-// (default 4; 0 leaves the drawing's ends as they are).
+// (default 4 for openmoji drawings, 0 for the project's own, whose outlines are closed).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -55,7 +55,7 @@ void build(const nlohmann::json& entry, const fs::path& openmoji, const fs::path
   try {
     tools::SvgDocument drawing = tools::SvgDocument::parse(tools::readText(input));
     tools::GapRule gaps;
-    gaps.reach = entry.value("reach", gaps.reach);
+    gaps.reach = entry.value("reach", own ? 0.0 : gaps.reach);
     if (gaps.reach > 0) {
       tools::closeGaps(drawing, gaps);
     }
