@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "screens/category_table.h"
-#include "screens/required_objects.h"
 #include "tests/assets/svg_raster.h"
 #include "tools/asset_builders/raster_bounds.h"
 
