@@ -37,7 +37,6 @@ std::string pathData(pugi::xml_node node) {
       << number(node, "y2");
   } else if (name == "polyline" || name == "polygon") {
     std::string points = node.attribute("points").value();
-    std::istringstream in(points);
     d << "M" << points;
     if (name == "polygon") {
       d << "Z";
@@ -105,23 +104,38 @@ struct Nearest {
   double distance = std::numeric_limits<double>::infinity();
 };
 
-// The nearest point to p on line, leaving out the stretch of it within skip of alongFrom.
+// The nearest point to p on the segment from a to b, for t within [t0, t1].
+Nearest nearestOnSegment(Geom::Point p, Geom::Point a, Geom::Point b, double t0, double t1) {
+  Geom::Point ab = b - a;
+  double length2 = Geom::dot(ab, ab);
+  double t = length2 > 0 ? Geom::dot(p - a, ab) / length2 : 0;
+  Geom::Point q = a + ab * std::clamp(t, t0, t1);
+  return {q, Geom::distance(p, q)};
+}
+
+// The nearest point to p on line, leaving out the stretch of it that lies less than skip along
+// the line from alongFrom.
 Nearest nearestOn(const Polyline& line, Geom::Point p, double alongFrom, double skip) {
   Nearest best;
+  double lo = alongFrom - skip;
+  double hi = alongFrom + skip;
   for (std::size_t i = 1; i < line.points.size(); ++i) {
-    if (std::abs(line.along[i] - alongFrom) < skip &&
-        std::abs(line.along[i - 1] - alongFrom) < skip) {
-      continue;
+    double a0 = line.along[i - 1];
+    double a1 = line.along[i];
+    double span = a1 - a0;
+    // The parts of this segment outside the left-out stretch, as ranges of t.
+    std::pair<double, double> parts[2] = {{0, 1}, {1, 0}};
+    if (a1 > lo && a0 < hi) {
+      parts[0] = a0 < lo && span > 0 ? std::pair{0.0, (lo - a0) / span} : std::pair{1.0, 0.0};
+      parts[1] = a1 > hi && span > 0 ? std::pair{(hi - a0) / span, 1.0} : std::pair{1.0, 0.0};
     }
-    Geom::Point a = line.points[i - 1];
-    Geom::Point b = line.points[i];
-    Geom::Point ab = b - a;
-    double length2 = Geom::dot(ab, ab);
-    double t = length2 > 0 ? std::clamp(Geom::dot(p - a, ab) / length2, 0.0, 1.0) : 0;
-    Geom::Point q = a + ab * t;
-    double d = Geom::distance(p, q);
-    if (d < best.distance) {
-      best = {q, d};
+    for (const auto& [t0, t1] : parts) {
+      if (t0 <= t1) {
+        Nearest n = nearestOnSegment(p, line.points[i - 1], line.points[i], t0, t1);
+        if (n.distance < best.distance) {
+          best = n;
+        }
+      }
     }
   }
   return best;

@@ -14,13 +14,11 @@ const std::set<std::string> kShapes{"path",   "line",    "polyline", "polygon",
 const std::set<std::string> kRefused{"text",  "image", "use",      "style",
                                      "tspan", "mask",  "clipPath", "pattern"};
 
-// Presentation values that children inherit from their groups, and whether they sit in the
-// black line group of a colour drawing.
+// Presentation values that children inherit from their groups.
 struct Paint {
   std::string fill = "#000000";
   std::string stroke = "none";
   double strokeWidth = 1;
-  bool inLines = false;
 };
 
 std::string lower(std::string text) {
@@ -52,9 +50,6 @@ Paint inherit(const Paint& parent, pugi::xml_node node) {
   if (auto width = attribute(node, "stroke-width")) {
     paint.strokeWidth = parseWidth(*width, name);
   }
-  if (attribute(node, "id").value_or("") == "line") {
-    paint.inLines = true;
-  }
   return paint;
 }
 
@@ -63,27 +58,15 @@ void setLine(pugi::xml_node node, double width) {
   setAttribute(node, "stroke-width", formatNumber(width));
 }
 
-void rewriteShape(pugi::xml_node node, const Paint& paint, double thickening, Regions regions) {
-  bool filled = paint.fill != "none";
-  bool stroked = paint.stroke != "none";
-  if (regions == Regions::colourBoundaries && !paint.inLines) {
-    // A colour area: its edge is a line of the page, whatever colour it was.
-    setAttribute(node, "fill", "none");
-    if (filled || stroked) {
-      setLine(node, kSourceLineWidth * thickening);
-    } else {
-      setAttribute(node, "stroke", "none");
-    }
+void rewriteShape(pugi::xml_node node, const Paint& paint, double thickening) {
+  bool inkFill = paint.fill != "none" && isInk(paint.fill);
+  setAttribute(node, "fill", inkFill ? "#000000" : "none");
+  if (paint.stroke != "none") {
+    setLine(node, paint.strokeWidth * thickening);
+  } else if (inkFill) {
+    setLine(node, kSourceLineWidth * (thickening - 1));
   } else {
-    bool inkFill = filled && isInk(paint.fill);
-    setAttribute(node, "fill", inkFill ? "#000000" : "none");
-    if (stroked) {
-      setLine(node, paint.strokeWidth * thickening);
-    } else if (inkFill) {
-      setLine(node, kSourceLineWidth * (thickening - 1));
-    } else {
-      setAttribute(node, "stroke", "none");
-    }
+    setAttribute(node, "stroke", "none");
   }
   setAttribute(node, "stroke-linecap", "round");
   setAttribute(node, "stroke-linejoin", "round");
@@ -94,7 +77,7 @@ void rewriteShape(pugi::xml_node node, const Paint& paint, double thickening, Re
   node.remove_attribute("fill-rule");
 }
 
-void rewrite(pugi::xml_node node, const Paint& parent, double thickening, Regions regions) {
+void rewrite(pugi::xml_node node, const Paint& parent, double thickening) {
   for (pugi::xml_node child : node.children()) {
     if (child.type() != pugi::node_element) {
       continue;
@@ -105,9 +88,9 @@ void rewrite(pugi::xml_node node, const Paint& parent, double thickening, Region
     }
     Paint paint = inherit(parent, child);
     if (kShapes.count(name) != 0) {
-      rewriteShape(child, paint, thickening, regions);
+      rewriteShape(child, paint, thickening);
     }
-    rewrite(child, paint, thickening, regions);
+    rewrite(child, paint, thickening);
   }
 }
 
@@ -133,10 +116,10 @@ bool isInk(const std::string& colour) {
   return *std::max_element(channels.begin(), channels.end()) <= 0x40;
 }
 
-void makeLineArt(SvgDocument& doc, double thickening, Regions regions) {
+void makeLineArt(SvgDocument& doc, double thickening) {
   pugi::xml_node root = doc.root();
   Paint paint = inherit(Paint{}, root);
-  rewrite(root, paint, thickening, regions);
+  rewrite(root, paint, thickening);
 }
 
 }  // namespace tools

@@ -10,21 +10,10 @@ namespace tools {
 // as a line of this width does.
 inline constexpr double kSourceLineWidth = 2;
 
-// Where a drawing's regions come from.
-enum class Regions {
-  // The outline drawing alone: its lines are the page, its fills are dropped.
-  lines,
-  // A full-colour drawing: its filled shapes are closed by construction, so outside the
-  // group of black lines (id "line") every filled shape becomes a line along its boundary,
-  // and the black lines are drawn over them as in an outline drawing.
-  colourBoundaries,
-};
-
-// Rewrites doc in place: strokes are multiplied by thickening, dark fills of the lines stay
-// black and get an outline that widens them alike, every other fill is removed or, for
-// colourBoundaries, drawn as its boundary. Throws on markup it can't judge (style
-// attributes, text, clipping).
-void makeLineArt(SvgDocument& doc, double thickening, Regions regions = Regions::lines);
+// Rewrites doc in place: strokes are multiplied by thickening, dark fills stay black and get an
+// outline that widens them alike, every other fill is removed. Throws on markup it can't judge
+// (style attributes, text, clipping).
+void makeLineArt(SvgDocument& doc, double thickening);
 
 // True for colours that read as ink on a page: black and near-black greys.
 bool isInk(const std::string& colour);

@@ -1,11 +1,10 @@
 // picture_builder: makes the colouring pages named by the picture manifest.
 //   picture_builder MANIFEST OPENMOJI_DIR OWN_BASE OUT_DIR
 // Each entry {category, page, source} becomes OUT_DIR/<category>_<page>.svg; a source is an
-// openmoji code ("1F697", read as OPENMOJI_DIR/black/svg/1F697.svg) or a path relative to
-// OWN_BASE ("own/triceratops.svg"). An entry with "regions": "colour" is made from the
-// colour drawing instead (OPENMOJI_DIR/color/svg), its filled areas outlined. Line ends
-// that stop short of a line are joined to it when they lie within "reach" drawing units
-// (default 4 for openmoji drawings, 0 for the project's own, whose outlines are closed).
+// openmoji code ("1FAB0", read as OPENMOJI_DIR/black/svg/1FAB0.svg) or a path relative to
+// OWN_BASE ("own/triceratops.svg"). Line ends that stop short of a line are joined to it when
+// they lie within "reach" drawing units (default 4 for openmoji drawings, 0 for the project's
+// own, whose outlines are closed).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,26 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string attribution(const std::string& source, bool own, tools::Regions regions) {
+std::string attribution(const std::string& source, bool own) {
   if (own) {
     return "<!-- Drawn for this app in the style of OpenMoji; CC BY-SA 4.0. -->\n";
   }
-  std::string how = regions == tools::Regions::colourBoundaries
-                        ? "colour areas drawn as outlines, lines thickened"
-                        : "lines thickened, fills removed";
-  return "<!-- OpenMoji " + source + " (https://openmoji.org, CC BY-SA 4.0), adapted: " + how +
-         ", cropped. -->\n";
-}
-
-tools::Regions regionsOf(const nlohmann::json& entry) {
-  std::string name = entry.value("regions", "lines");
-  if (name == "lines") {
-    return tools::Regions::lines;
-  }
-  if (name == "colour") {
-    return tools::Regions::colourBoundaries;
-  }
-  throw std::runtime_error("regions is \"lines\" or \"colour\", not \"" + name + "\"");
+  return "<!-- OpenMoji " + source +
+         " (https://openmoji.org, CC BY-SA 4.0), adapted: gaps closed, lines thickened, fills "
+         "removed, cropped. -->\n";
 }
 
 void build(const nlohmann::json& entry, const fs::path& openmoji, const fs::path& ownBase,
@@ -48,9 +34,7 @@ void build(const nlohmann::json& entry, const fs::path& openmoji, const fs::path
   int page = entry.at("page").get<int>();
   std::string source = entry.at("source").get<std::string>();
   bool own = source.find('/') != std::string::npos;
-  tools::Regions regions = regionsOf(entry);
-  fs::path variant = regions == tools::Regions::colourBoundaries ? "color/svg" : "black/svg";
-  fs::path input = own ? ownBase / source : openmoji / variant / (source + ".svg");
+  fs::path input = own ? ownBase / source : openmoji / "black" / "svg" / (source + ".svg");
   fs::path output = out / (category + "_" + std::to_string(page) + ".svg");
   try {
     tools::SvgDocument drawing = tools::SvgDocument::parse(tools::readText(input));
@@ -59,10 +43,9 @@ void build(const nlohmann::json& entry, const fs::path& openmoji, const fs::path
     if (gaps.reach > 0) {
       tools::closeGaps(drawing, gaps);
     }
-    tools::SvgDocument fitted = tools::fitPicture(drawing, tools::FitTarget{}, regions);
-    std::string text = fitted.str();
+    std::string text = tools::fitPicture(drawing, tools::FitTarget{}).str();
     auto start = text.find("<svg");
-    tools::writeText(output, attribution(source, own, regions) + text.substr(start));
+    tools::writeText(output, attribution(source, own) + text.substr(start));
   } catch (const std::exception& e) {
     throw std::runtime_error(input.string() + " (for " + output.filename().string() +
                              "): " + e.what());

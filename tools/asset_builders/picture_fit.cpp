@@ -17,10 +17,9 @@ struct Trial {
   double scale;
 };
 
-Trial tryThickening(const SvgDocument& source, const FitTarget& target, Regions regions,
-                    double thickening) {
+Trial tryThickening(const SvgDocument& source, const FitTarget& target, double thickening) {
   SvgDocument doc = source;
-  makeLineArt(doc, thickening, regions);
+  makeLineArt(doc, thickening);
   auto drawn = drawnBounds(doc);
   if (!drawn) {
     throw SvgError("the drawing draws nothing");
@@ -74,12 +73,11 @@ int fillPockets(SvgDocument& doc, const FitTarget& target, const ViewBox& box, d
 
 }  // namespace
 
-SvgDocument fitPicture(const SvgDocument& source, const FitTarget& target, Regions regions,
-                       Fit* fitOut) {
+SvgDocument fitPicture(const SvgDocument& source, const FitTarget& target, Fit* fitOut) {
   // Thicker lines widen the drawing, which changes the scale, which changes how thick the lines
   // must be: a few rounds settle it.
   double thickening = (target.minThickening + target.maxThickening) / 2;
-  Trial trial = tryThickening(source, target, regions, thickening);
+  Trial trial = tryThickening(source, target, thickening);
   for (int round = 0; round < 6; ++round) {
     double wanted = std::clamp(target.lineWidth / (kSourceLineWidth * trial.scale),
                                target.minThickening, target.maxThickening);
@@ -87,7 +85,7 @@ SvgDocument fitPicture(const SvgDocument& source, const FitTarget& target, Regio
       break;
     }
     thickening = wanted;
-    trial = tryThickening(source, target, regions, thickening);
+    trial = tryThickening(source, target, thickening);
   }
 
   double w = target.width / trial.scale;

@@ -26,7 +26,6 @@ struct Fit {
 
 // Rewrites source as line art fitted to target; the result is ready to write out. Enclosed
 // pockets of paper too narrow for the brush become ink, as an eye or a nostril would be.
-SvgDocument fitPicture(const SvgDocument& source, const FitTarget& target,
-                       Regions regions = Regions::lines, Fit* fitOut = nullptr);
+SvgDocument fitPicture(const SvgDocument& source, const FitTarget& target, Fit* fitOut = nullptr);
 
 }  // namespace tools
