@@ -35,13 +35,50 @@ class ScriptRunner {
   sim::SimPlatform& platform() { return platform_; }
 
  private:
+  // One script line split into words; words[0] is the command.
+  struct Line {
+    const std::string& text;
+    const std::vector<std::string>& words;
+    int number;
+    std::size_t args() const { return words.size() - 1; }
+  };
+  // A command word, how many arguments it takes, and what it does.
+  struct Command {
+    std::string_view word;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    bool runsAfterExit;  // only relaunch: after the app ends the others are skipped
+    void (ScriptRunner::*run)(const Line& line);
+  };
+  static const std::vector<Command> kCommands;
+
   void error(int lineNumber, const std::string& message);
+  // The argument as a finite number, or nothing after an error line.
+  std::optional<double> number(const Line& line, std::size_t i);
+  // The argument as a count, `absent` where the line stops before it, or nothing after an
+  // error line.
+  std::optional<long long> optionalCount(const Line& line, std::size_t i, long long absent);
   void launch();
   void endRun();
   void afterEvent();
-  void dump();
   void pointer(scene::PointerEvent event, double x, double y);
-  bool adCommand(const std::vector<std::string>& words, int lineNumber);
+
+  // The commands (script_commands.cpp).
+  void support(const Line& line);
+  void platformName(const Line& line);
+  void store(const Line& line);
+  void launchCommand(const Line& line);
+  void relaunch(const Line& line);
+  void clock(const Line& line);
+  void wait(const Line& line);
+  void tick(const Line& line);
+  void pointerCommand(const Line& line);
+  void drag(const Line& line);
+  void click(const Line& line);
+  void lifecycle(const Line& line);
+  void ad(const Line& line);
+  void dump(const Line& line);
+  void shot(const Line& line);
 
   sim::Transcript transcript_;
   sim::SimStoreService store_;
