@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <system_error>
 
+// COLOURING_INSTALLED_ASSETS comes from the build: the install's data folder relative to its
+// binary folder.
+
 namespace platform {
 
 std::filesystem::path assetsDir(const char* argv0) {
@@ -14,7 +17,11 @@ std::filesystem::path assetsDir(const char* argv0) {
   if (ec) {
     exe = std::filesystem::absolute(argv0, ec);
   }
-  return exe.parent_path() / "assets";
+  const auto folder = exe.parent_path();
+  if (std::filesystem::is_directory(folder / "assets", ec)) {
+    return folder / "assets";
+  }
+  return (folder / COLOURING_INSTALLED_ASSETS).lexically_normal();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,10 @@ namespace sdl {
 namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, to ask GL which device it draws on
+constexpr int kStageWidth = 1280;
+constexpr int kStageHeight = 800;
+// What a window's frame and title bar may take, besides the usable area's own margins.
+constexpr int kFrameMargin = 64;
 
 // True when the renderer is OpenGL running on a software rasteriser.
 bool glWithoutGpu(SDL_Renderer* renderer) {
@@ -75,17 +80,29 @@ void setStartHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-std::optional<AppWindow> openWindow(const char* title, std::string& error) {
+std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::string& error) {
   AppWindow app;
-  // The display's own size from the start: where no window manager takes the window to full
-  // screen (a bare X server), it still covers the screen.
-  SDL_Rect bounds{0, 0, 1280, 800};
-  SDL_GetDisplayBounds(0, &bounds);
-  // Full screen is asked for after the first frame (enterFullScreen): on X11, SDL waits for
-  // the window manager's answer, up to 100 ms where there is none.
-  app.window.reset(
-      SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h,
-                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+  app.mode = mode;
+  if (mode == WindowMode::windowed) {
+    SDL_Rect usable{0, 0, kStageWidth, kStageHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const SDL_Rect bounds = windowedBounds(usable);
+    app.window.reset(SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h,
+                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+    if (app.window) {
+      SDL_SetWindowMinimumSize(app.window.get(), kStageWidth / 4, kStageHeight / 4);
+    }
+  } else {
+    // The display's own size from the start: where no window manager takes the window to
+    // full screen (a bare X server), it still covers the screen.
+    SDL_Rect bounds{0, 0, kStageWidth, kStageHeight};
+    SDL_GetDisplayBounds(0, &bounds);
+    // Full screen is asked for after the first frame (enterFullScreen): on X11, SDL waits for
+    // the window manager's answer, up to 100 ms where there is none.
+    app.window.reset(
+        SDL_CreateWindow(title, bounds.x, bounds.y, bounds.w, bounds.h,
+                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+  }
   if (!app.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return std::nullopt;
@@ -118,7 +135,19 @@ std::optional<AppWindow> openWindow(const char* title, std::string& error) {
 }
 
 void enterFullScreen(AppWindow& app) {
+  if (app.mode == WindowMode::windowed) {
+    return;
+  }
   SDL_SetWindowFullscreen(app.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+SDL_Rect windowedBounds(const SDL_Rect& usable) {
+  const double room = std::min(static_cast<double>(usable.w - kFrameMargin) / kStageWidth,
+                               static_cast<double>(usable.h - kFrameMargin) / kStageHeight);
+  const double scale = std::clamp(room, 0.25, 1.0);
+  const int w = static_cast<int>(kStageWidth * scale);
+  const int h = static_cast<int>(kStageHeight * scale);
+  return SDL_Rect{usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
 }
 
 }  // namespace sdl

@@ -1,4 +1,5 @@
-// The app's one window, full-screen and high-DPI aware, and the renderer that draws it.
+// The app's one window, full-screen or in a resizable window, high-DPI aware, and the renderer
+// that draws it.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,10 @@
 
 namespace sdl {
 
+enum class WindowMode { fullScreen, windowed };
+
 struct AppWindow {
+  WindowMode mode = WindowMode::fullScreen;
   WindowPtr window;
   RendererPtr renderer;
   std::string rendererName;
@@ -21,9 +25,14 @@ void setStartHints();
 // (no GPU device, or OpenGL drawn in software): SDL's own software renderer then costs a
 // fraction of the CPU for the same frames. SDL_RENDER_DRIVER in the environment overrides
 // the choice.
-std::optional<AppWindow> openWindow(const char* title, std::string& error);
+std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::string& error);
 
-// Takes the window to full screen on the desktop it is on; once the first frame is out.
+// Takes a full-screen window to full screen on the desktop it is on; once the first frame is
+// out. A window in windowed mode stays as it is.
 void enterFullScreen(AppWindow& app);
+
+// The windowed mode's first size: the stage's own 1280 x 800, or as much of it as fits in the
+// desktop's usable area with room for the window's frame, in the same proportions.
+SDL_Rect windowedBounds(const SDL_Rect& usable);
 
 }  // namespace sdl

@@ -1,4 +1,4 @@
-// colouring-book: the app in a full-screen SDL window.
+// colouring-book: the app in a full-screen SDL window, or a resizable one (--windowed).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -15,10 +15,13 @@
 #include "platform/scene/layout_library.h"
 #include "sdl/app_window.h"
 #include "sdl/asset_check.h"
+#include "sdl/command_line.h"
+#include "sdl/display_check.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/frame_trace.h"
 #include "sdl/main_loop.h"
 #include "sdl/sdl_platform.h"
+#include "sdl/window_icon.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ struct SdlRuntime {
   SdlRuntime& operator=(const SdlRuntime&) = delete;
 };
 
-int run(const std::filesystem::path& assets) {
+int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
   const auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
   sdl::setStartHints();
   SdlRuntime runtime;
@@ -53,21 +56,28 @@ int run(const std::filesystem::path& assets) {
     std::fprintf(stderr, "colouring-book: cannot start SDL_ttf: %s\n", TTF_GetError());
     return 1;
   }
-  const auto needed = app::requiredAssets(layouts);
+  auto needed = app::requiredAssets(layouts);
+  needed.drawings.emplace_back(sdl::kWindowIconFile);
   if (auto problem = sdl::checkAssets(assets, needed.drawings, needed.sounds)) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return 1;
   }
-  if (!runtime.startVideo()) {
+  const bool started = runtime.startVideo();
+  if (auto problem = sdl::noDisplayProblem(started)) {
+    std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
+    return 1;
+  }
+  if (!started) {
     std::fprintf(stderr, "colouring-book: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
   std::string error;
-  auto window = sdl::openWindow(kTitle, error);
+  auto window = sdl::openWindow(kTitle, mode, error);
   if (!window) {
     std::fprintf(stderr, "colouring-book: %s\n", error.c_str());
     return 1;
   }
+  sdl::setWindowIcon(window->window.get(), assets);
   auto trace = sdl::FrameTrace::fromEnvironment();
   sdl::ArtCache art(window->renderer.get(), assets, sdl::appFontFile(assets));
   sdl::SdlPlatform platform(layouts, assets);
@@ -84,9 +94,23 @@ int run(const std::filesystem::path& assets) {
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+  const auto line = sdl::parseCommandLine({argv + 1, argv + argc});
+  switch (line.action) {
+    case sdl::CommandLine::Action::help:
+      std::fputs(sdl::usageText().c_str(), stdout);
+      return 0;
+    case sdl::CommandLine::Action::version:
+      std::fputs(sdl::versionText().c_str(), stdout);
+      return 0;
+    case sdl::CommandLine::Action::usageError:
+      std::fprintf(stderr, "colouring-book: %s\n%s", line.error.c_str(), sdl::usageText().c_str());
+      return 2;
+    case sdl::CommandLine::Action::run:
+      break;
+  }
   try {
-    return run(platform::assetsDir(argv[0]));
+    return run(platform::assetsDir(argv[0]), line.window);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "colouring-book: %s\n", e.what());
     return 1;

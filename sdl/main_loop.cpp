@@ -23,7 +23,9 @@ MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController&
       art_(art),
       trace_(trace),
       painter_(window.renderer.get(), art),
-      strokeTexture_(window.renderer.get()) {
+      strokeTexture_(window.renderer.get()),
+      // Held, the chord ends the app as closing the window does.
+      exitChord_(platform.loopTimers(), [this] { quit_ = true; }) {
   keepsFrame_ = window.rendererName == "software";
   strokes_.attach(platform_.sdlDisplay().root());
   platform_.sdlDisplay().root().addListener(&changes_);
@@ -107,16 +109,17 @@ int MainLoop::waitTimeoutMs(double now) const {
 }
 
 void MainLoop::handle(const SDL_Event& event) {
+  exitChord_.handle(event);
   switch (event.type) {
     case SDL_QUIT:
       // The window closed, or the system asked (SIGTERM comes through SDL as this).
       quit_ = true;
       return;
     case SDL_APP_WILLENTERBACKGROUND:
-      platform_.sdlLifecycle().deactivate();
+      apply(Activity::background);
       return;
     case SDL_APP_DIDENTERFOREGROUND:
-      platform_.sdlLifecycle().activate();
+      apply(Activity::foreground);
       return;
     case SDL_WINDOWEVENT:
       windowEvent(event.window);
@@ -130,8 +133,8 @@ void MainLoop::handle(const SDL_Event& event) {
     default:
       break;
   }
-  // Keys do nothing: the app has no key controls, and a child at the keyboard must not
-  // leave it. Closing the window is the window manager's business.
+  // Keys do nothing but the exit chord: the app has no key controls, and a child at the
+  // keyboard must not leave it. Closing the window is the window manager's business.
   if (auto action = input_.translate(event, windowSize())) {
     // A touch after a resize lands on the page as the new size lays it out.
     refitIfResized();
@@ -151,14 +154,18 @@ void MainLoop::pointer(const PointerAction& action) {
   platform_.sdlDisplay().root().pointer(action.event, fit_.toStage(action.xPx, action.yPx));
 }
 
+void MainLoop::apply(Activity activity) {
+  auto& lifecycle = platform_.sdlLifecycle();
+  if (activity == Activity::background && lifecycle.deactivate()) {
+    platform_.log().line("window in the background");
+  } else if (activity == Activity::foreground && lifecycle.activate()) {
+    platform_.log().line("window in the foreground");
+  }
+}
+
 void MainLoop::windowEvent(const SDL_WindowEvent& event) {
+  apply(activityOf(window_.mode, static_cast<SDL_WindowEventID>(event.event)));
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      platform_.sdlLifecycle().deactivate();
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      platform_.sdlLifecycle().activate();
-      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       // A window dragged to a new size sends a stream of these; the strokes are redrawn for

@@ -9,16 +9,18 @@
 #include <optional>
 
 #include "app/app_controller.h"
+#include "render/scene_strokes.h"
 #include "sdl/app_window.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_texture.h"
+#include "sdl/exit_chord.h"
 #include "sdl/frame_trace.h"
 #include "sdl/pointer_input.h"
 #include "sdl/scene_changes.h"
 #include "sdl/sdl_platform.h"
-#include "render/scene_strokes.h"
+#include "sdl/window_activity.h"
 
 namespace sdl {
 
@@ -37,6 +39,7 @@ class MainLoop {
   void handle(const SDL_Event& event);
   void pointer(const PointerAction& action);
   void windowEvent(const SDL_WindowEvent& event);
+  void apply(Activity activity);
   void runDue();
   void scheduleTick(double now);
   int waitTimeoutMs(double now) const;
@@ -60,6 +63,7 @@ class MainLoop {
   bool keepsFrame_ = false;
   StrokeTexture strokeTexture_;
   PointerInput input_;
+  ExitChord exitChord_;
   StageFit fit_;
   std::optional<double> tickDue_;
   std::uint64_t drawnRevision_ = 0;

@@ -16,18 +16,22 @@ void SdlLifecycle::keepAwake() {
   SDL_DisableScreenSaver();
 }
 
-void SdlLifecycle::deactivate() {
-  if (active_) {
-    active_ = false;
-    notify(deactivate_);
+bool SdlLifecycle::deactivate() {
+  if (!active_) {
+    return false;
   }
+  active_ = false;
+  notify(deactivate_);
+  return true;
 }
 
-void SdlLifecycle::activate() {
-  if (!active_) {
-    active_ = true;
-    notify(activate_);
+bool SdlLifecycle::activate() {
+  if (active_) {
+    return false;
   }
+  active_ = true;
+  notify(activate_);
+  return true;
 }
 
 void SdlLifecycle::notify(const std::vector<std::function<void()>>& handlers) {

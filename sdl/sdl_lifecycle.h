@@ -15,10 +15,11 @@ class SdlLifecycle : public platform::Lifecycle {
   void exit() override { exitAsked_ = true; }
   void keepAwake() override;
 
-  // From the window's focus and the mobile background events. A repeat of the state the
-  // app is already in (focus regained after start-up, say) notifies nobody.
-  void deactivate();
-  void activate();
+  // From the window's events and the mobile background events. A repeat of the state the
+  // app is already in (focus regained after start-up, say) notifies nobody. True when the
+  // state changed.
+  bool deactivate();
+  bool activate();
   bool exitAsked() const { return exitAsked_; }
 
  private:

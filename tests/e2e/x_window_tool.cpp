@@ -4,8 +4,13 @@
 //   x-window-tool pixel X Y       prints the colour at one point of the screen as "R G B"
 //   x-window-tool close WINDOW    asks a window to close as a window manager's close button
 //                                 does (WM_DELETE_WINDOW), WINDOW as a decimal id
+//   x-window-tool unfocus         takes the keyboard away from every window, as clicking
+//                                 another program's window does
+//   x-window-tool icon WINDOW X Y prints the size of the window's largest icon (_NET_WM_ICON)
+//                                 and its colour at X,Y as "W H R G B A"
 #include <SDL.h>
 #include <SDL_image.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -100,13 +105,67 @@ int printPixel(Display* display, int x, int y) {
   return 0;
 }
 
+int unfocus(Display* display) {
+  XSetInputFocus(display, None, RevertToNone, CurrentTime);
+  XSync(display, False);
+  return 0;
+}
+
+// _NET_WM_ICON holds icons one after another, each as width, height and ARGB pixels.
+int printIcon(Display* display, Window window, unsigned long x, unsigned long y) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(display, window, icon, 0, 1 << 24, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) != Success ||
+      data == nullptr || format != 32) {
+    std::fprintf(stderr, "x-window-tool: window %lu has no icon\n", window);
+    if (data != nullptr) {
+      XFree(data);
+    }
+    return 1;
+  }
+  std::unique_ptr<unsigned char, decltype(&XFree)> owned(data, XFree);
+  const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib's 32-bit format
+  unsigned long bestW = 0;
+  unsigned long bestH = 0;
+  unsigned long pixel = 0;
+  for (unsigned long i = 0; i + 2 <= count;) {
+    const unsigned long w = values[i];
+    const unsigned long h = values[i + 1];
+    if (w == 0 || h == 0 || i + 2 + w * h > count) {
+      break;
+    }
+    if (w * h > bestW * bestH && x < w && y < h) {
+      bestW = w;
+      bestH = h;
+      pixel = values[i + 2 + y * w + x];
+    }
+    i += 2 + w * h;
+  }
+  if (bestW == 0) {
+    std::fprintf(stderr, "x-window-tool: window %lu has no icon as big as %lu,%lu\n", window, x, y);
+    return 1;
+  }
+  std::printf("%lu %lu %lu %lu %lu %lu\n", bestW, bestH, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF,
+              pixel & 0xFF, (pixel >> 24) & 0xFF);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string command = argc >= 3 ? argv[1] : "";
-  const bool pixel = command == "pixel" && argc == 4;
-  if (!pixel && !((command == "grab" || command == "close") && argc == 3)) {
-    std::fprintf(stderr, "usage: x-window-tool grab FILE.png | pixel X Y | close WINDOW\n");
+  const std::string command = argc >= 2 ? argv[1] : "";
+  const bool known = (command == "pixel" && argc == 4) || (command == "unfocus" && argc == 2) ||
+                     (command == "icon" && argc == 5) ||
+                     ((command == "grab" || command == "close") && argc == 3);
+  if (!known) {
+    std::fprintf(stderr,
+                 "usage: x-window-tool grab FILE.png | pixel X Y | close WINDOW | unfocus | "
+                 "icon WINDOW X Y\n");
     return 2;
   }
   std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
@@ -114,11 +173,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x-window-tool: cannot open the X display\n");
     return 1;
   }
-  if (pixel) {
+  if (command == "pixel") {
     return printPixel(display.get(), std::atoi(argv[2]), std::atoi(argv[3]));
   }
   if (command == "grab") {
     return grabScreen(display.get(), argv[2]);
   }
-  return closeWindow(display.get(), static_cast<Window>(std::strtoul(argv[2], nullptr, 10)));
+  if (command == "unfocus") {
+    return unfocus(display.get());
+  }
+  const auto window = static_cast<Window>(std::strtoul(argv[2], nullptr, 10));
+  if (command == "icon") {
+    return printIcon(display.get(), window, std::strtoul(argv[3], nullptr, 10),
+                     std::strtoul(argv[4], nullptr, 10));
+  }
+  return closeWindow(display.get(), window);
 }
