@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The app as a desktop program under a virtual X display, full screen and in a window:
+# - full screen: the window's icon is the app's own; keys a child mashes (letters, digits,
+#   arrows, Escape tapped, Ctrl+W, Escape held with other keys) leave the app running;
+#   another window taking the keyboard sends it to the background; Escape held down alone
+#   ends it with status 0 and leaves the stamp written at the menu entry as it was.
+# - in a window (--windowed): 1280 x 800 where that fits, smaller where not; the keyboard
+#   going elsewhere keeps it in the foreground, the window hidden sends it to the background
+#   and shown brings it back; the window manager's close request ends it with status 0.
+# Usage: window_desktop.sh APP X_WINDOW_TOOL
+set -euo pipefail
+
+app=$1
+tool=$2
+screen_args() { echo "-screen 0 $1x24 -nolisten tcp"; }
+if [ -z "${WINDOW_DESKTOP_PART:-}" ]; then
+  # Each part on a screen of its own size.
+  WINDOW_DESKTOP_PART=full xvfb-run -a -n 171 -s "$(screen_args 1280x1024)" "$0" "$@"
+  WINDOW_DESKTOP_PART=window xvfb-run -a -n 171 -s "$(screen_args 1920x1080)" "$0" "$@"
+  echo "window desktop passed"
+  exit 0
+fi
+
+# shellcheck source=app_session.sh
+source "$(dirname "$0")/app_session.sh"
+
+fail() {
+  echo "FAIL ($WINDOW_DESKTOP_PART): $*" >&2
+  echo "--- the app's stderr:" >&2
+  cat "$work/stderr" >&2 || true
+  "$tool" grab "${E2E_SHOT_DIR:-$work}/failure-$WINDOW_DESKTOP_PART.png" || true
+  exit 1
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+# Waits up to 6 s for the app to end with status 0.
+ends_well() {
+  for _ in $(seq 60); do
+    alive || break
+    sleep 0.1
+  done
+  alive && fail "$1: the app is still running"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  ((status == 0)) || fail "$1 ended the app with status $status"
+}
+# Waits up to 4 s for a line on the app's stderr.
+await_line() {
+  for _ in $(seq 40); do
+    grep -qx "$1" "$work/stderr" && return 0
+    sleep 0.1
+  done
+  fail "no line '$1'"
+}
+count_lines() { grep -cx "$1" "$work/stderr" || true; }
+start() {
+  : >"$work/stderr"
+  "$app" "$@" 2>"$work/stderr" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --name '^Little Colours$' | head -1) ||
+    fail "no window"
+  await_line "setup complete"
+  sleep 0.5
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+
+if [ "$WINDOW_DESKTOP_PART" = full ]; then
+  start
+  # The icon: 128 px, the tile's cream at its top centre.
+  read -r w h r g b a < <("$tool" icon "$window" 64 12) || fail "the window has no icon"
+  [ "$w $h" = "128 128" ] || fail "icon is $w x $h"
+  ((r > 240 && g > 230 && b > 200 && b < 240 && a == 255)) || fail "icon colour $r $g $b $a"
+
+  # To the menu, where the stamp is written.
+  xdotool mousemove 640 $((550 + 112)) click 1
+  await_line "store size in bytes: [0-9]*"
+  stamp=$(find "$XDG_DATA_HOME" -name shareObjectTime2.json | head -1)
+  [ -n "$stamp" ] || fail "no stamp file"
+  cp "$stamp" "$work/stamp-before"
+
+  # A child at the keyboard: a fixed random burst, then Escape held while other keys go.
+  keys=(a s d f j k l q w e r t y u i o p z x c v b n m 1 2 3 4 5 6 7 8 9 0
+    Left Right Up Down Escape Escape Escape ctrl+w ctrl+w space Return Tab BackSpace)
+  RANDOM=18
+  burst=()
+  for _ in $(seq 120); do burst+=("${keys[RANDOM % ${#keys[@]}]}"); done
+  xdotool key --delay 15 "${burst[@]}"
+  xdotool keydown Escape
+  for _ in $(seq 10); do
+    xdotool key --delay 0 a Left 7
+    sleep 0.25
+  done
+  xdotool keyup Escape
+  # A hand lying on the keyboard, Escape among the keys it holds.
+  xdotool keydown a keydown 5 keydown Escape
+  sleep 2.5
+  xdotool keyup Escape keyup 5 keyup a
+  sleep 2.5
+  alive || fail "the burst of keys ended the app"
+
+  # Another window takes the keyboard: full screen, the app is away.
+  "$tool" unfocus
+  await_line "window in the background"
+  xdotool windowfocus --sync "$window"
+  await_line "window in the foreground"
+
+  # The way out.
+  xdotool keydown Escape
+  sleep 2.5
+  xdotool keyup Escape
+  ends_well "Escape held"
+  cmp -s "$stamp" "$work/stamp-before" || fail "the stamp changed at the end"
+
+  # A window on this 1280 x 1024 screen is smaller than 1280 x 800, in its proportions.
+  start --windowed
+  read -r ww wh < <(size_of "$window" | tr x ' ')
+  ((ww < 1280 && wh < 800 && ww * 800 == wh * 1280)) || fail "window on a small screen: ${ww}x${wh}"
+  "$tool" close "$window"
+  ends_well "closing the window"
+else
+  start --windowed
+  [ "$(size_of "$window")" = 1280x800 ] || fail "window size $(size_of "$window")"
+  # A parent clicks elsewhere: the app stays in the foreground.
+  "$tool" unfocus
+  sleep 1
+  (($(count_lines "window in the background") == 0)) || fail "focus loss sent it away"
+  # Hidden (minimised), it goes to the background; shown again, it comes back.
+  xdotool windowunmap --sync "$window"
+  await_line "window in the background"
+  xdotool windowmap --sync "$window"
+  await_line "window in the foreground"
+  alive || fail "the app ended"
+  "$tool" close "$window"
+  ends_well "closing the window"
+fi
