@@ -143,6 +143,17 @@ std::optional<std::string> InvariantChecker::checkStore(colouring_sim::ScriptRun
   return std::nullopt;
 }
 
+// The rules of the current screen, checked in this order; the first broken one is reported
+// under its name.
+const std::vector<InvariantChecker::ScreenRule> InvariantChecker::kScreenRules{
+    {"play mode", &InvariantChecker::playMode},
+    {"window handlers", &InvariantChecker::windowHandlers},
+    {"swatches", &InvariantChecker::swatches},
+    {"strokes", &InvariantChecker::strokes},
+    {"controls", &InvariantChecker::controls},
+    {"ads", &InvariantChecker::ads},
+};
+
 std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRunner& runner) {
   const app::AppController& controller = *runner.controller();
   const app::ControllerState state = controller.state();
@@ -153,28 +164,47 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
   if (state.position < positions.data() || state.position >= positions.data() + positions.size()) {
     return "the current position is not one of the 135";
   }
-  const auto row = static_cast<std::size_t>(state.position - positions.data());
-  const screens::Position& p = *state.position;
-  const std::string where = " (position " + platform::describe(screens::screenRequest(p)) + ")";
-
-  if (state.playing != (p.kind == Kind::transition)) {
-    return std::string("the play mode is ") + (state.playing ? "playing" : "staying") + where;
-  }
-
-  const scene::RootView& root = runner.platform().simDisplay().root();
-  const auto& handlers = root.windowHandlers();
-  auto press = handlers.armedNames(PointerEvent::press);
-  if (press.size() > 1) {
-    return std::to_string(press.size()) + " stroke-start handlers are armed" + where;
-  }
-  std::optional<std::size_t> selected;
-  for (std::size_t e = 0; e < kPalette.size(); ++e) {
-    if (!press.empty() && press[0] == kPalette[e].strokeStart) {
-      selected = e;
+  const Screen screen{runner, state, *state.position,
+                      static_cast<std::size_t>(state.position - positions.data()),
+                      runner.platform().simDisplay().root()};
+  for (const auto& rule : kScreenRules) {
+    if (auto broken = (this->*rule.check)(screen)) {
+      return std::string(rule.name) + ": " + *broken;
     }
   }
-  if (!press.empty() && !selected) {
-    return "an unknown press handler is armed: " + press[0] + where;
+  lastRow_ = screen.row;
+  return std::nullopt;
+}
+
+std::string InvariantChecker::Screen::where() const {
+  return " (position " + platform::describe(screens::screenRequest(p)) + ")";
+}
+
+std::optional<std::string> InvariantChecker::playMode(const Screen& s) const {
+  if (s.state.playing != (s.p.kind == Kind::transition)) {
+    return std::string("the play mode is ") + (s.state.playing ? "playing" : "staying") + s.where();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> InvariantChecker::selectedColour(const scene::RootView& root) {
+  auto press = root.windowHandlers().armedNames(PointerEvent::press);
+  for (std::size_t e = 0; e < kPalette.size(); ++e) {
+    if (!press.empty() && press[0] == kPalette[e].strokeStart) {
+      return e;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::windowHandlers(const Screen& s) const {
+  const auto& handlers = s.root.windowHandlers();
+  auto press = handlers.armedNames(PointerEvent::press);
+  if (press.size() > 1) {
+    return std::to_string(press.size()) + " stroke-start handlers are armed" + s.where();
+  }
+  if (!press.empty() && !selectedColour(s.root)) {
+    return "an unknown press handler is armed: " + press[0] + s.where();
   }
   for (const auto& name : handlers.armedNames(PointerEvent::move)) {
     bool known = false;
@@ -182,39 +212,46 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
       known = known || name == entry.strokeExtend;
     }
     if (!known) {
-      return "an unknown move handler is armed: " + name + where;
+      return "an unknown move handler is armed: " + name + s.where();
     }
   }
   for (const auto& name : handlers.armedNames(PointerEvent::release)) {
     if (name != "stopDraw") {
-      return "an unknown release handler is armed: " + name + where;
+      return "an unknown release handler is armed: " + name + s.where();
     }
   }
+  return std::nullopt;
+}
 
+std::optional<std::string> InvariantChecker::swatches(const Screen& s) const {
   std::vector<std::size_t> opaque;
   for (std::size_t e = 0; e < kPalette.size(); ++e) {
-    auto swatch = root.find(std::string(kPalette[e].swatch));
+    auto swatch = s.root.find(std::string(kPalette[e].swatch));
     if (swatch && swatch->opacity() == 1) {
       opaque.push_back(e);
     }
   }
-  if (selected) {
-    if (p.kind != Kind::page) {
-      return "a stroke-start handler is armed off a colouring page" + where;
+  if (auto selected = selectedColour(s.root)) {
+    if (s.p.kind != Kind::page) {
+      return "a stroke-start handler is armed off a colouring page" + s.where();
     }
     if (opaque.size() != 1 || opaque[0] != *selected) {
-      return std::to_string(opaque.size()) + " swatches at full opacity while " + press[0] +
-             " is armed" + where;
+      return std::to_string(opaque.size()) + " swatches at full opacity while " +
+             std::string(kPalette[*selected].strokeStart) + " is armed" + s.where();
     }
   } else if (!opaque.empty()) {
     return std::string("swatch ") + std::string(kPalette[opaque[0]].swatch) +
-           " is at full opacity with no stroke-start handler armed" + where;
+           " is at full opacity with no stroke-start handler armed" + s.where();
   }
+  return std::nullopt;
+}
 
-  if (root.strokeCount() > 0 && p.kind != Kind::page) {
-    return std::to_string(root.strokeCount()) + " strokes are shown off a colouring page" + where;
+std::optional<std::string> InvariantChecker::strokes(const Screen& s) const {
+  if (s.root.strokeCount() > 0 && s.p.kind != Kind::page) {
+    return std::to_string(s.root.strokeCount()) + " strokes are shown off a colouring page" +
+           s.where();
   }
-  for (const auto& child : root.children()) {
+  for (const auto& child : s.root.children()) {
     if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
       bool matches = false;
       for (const auto& entry : kPalette) {
@@ -222,15 +259,19 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
             matches || ((*layer)->tag() == entry.swatch && (*layer)->style().rgb == entry.rgb);
       }
       if (!matches) {
-        return "a stroke of " + (*layer)->tag() + " has the wrong colour" + where;
+        return "a stroke of " + (*layer)->tag() + " has the wrong colour" + s.where();
       }
     }
   }
+  return std::nullopt;
+}
 
-  switch (p.kind) {
+std::optional<std::string> InvariantChecker::controls(const Screen& s) const {
+  const auto& root = s.root;
+  switch (s.p.kind) {
     case Kind::title:
       if (!armed(root, "buttonColorStart", "onMouseClickStartGame")) {
-        return "the start button has no handler" + where;
+        return "the start button has no handler" + s.where();
       }
       break;
     case Kind::clear:
@@ -238,37 +279,14 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
     case Kind::transition:
       if (!root.children().empty()) {
         return std::to_string(root.children().size()) +
-               " children in the root view on a transition step" + where;
+               " children in the root view on a transition step" + s.where();
       }
       break;
-    case Kind::menu: {
-      if (lastRow_ != row) {
-        // Every menu entry computes the age afresh from the store and the clock.
-        const auto& values =
-            runner.platform().simStore().store(std::string(unlock::kStoreName)).content().values;
-        auto now = values.find(unlock::kStampKey);
-        double expected =
-            now == values.end() ? std::nan("") : runner.platform().simClock().nowMs() - now->second;
-        if (!sameNumber(state.ageMS, expected)) {
-          return "the menu entry set ageMS to " + platform::formatNumber(state.ageMS) + ", not " +
-                 platform::formatNumber(expected);
-        }
-      }
-      for (const auto& category : screens::kCategories) {
-        bool want = category.name != "Dinosaurs" || unlock::isUnlocked(state.ageMS);
-        if (armed(root, std::string(category.button), category.handler) != want) {
-          return std::string(category.button) + (want ? " has no handler" : " has a handler") +
-                 " at ageMS " + platform::formatNumber(state.ageMS);
-        }
-      }
-      if (auto broken = checkBadge(root, "menu", state.ageMS)) {
-        return broken;
-      }
-      break;
-    }
+    case Kind::menu:
+      return checkMenu(s);
     case Kind::page:
-      if (auto broken = checkPage(root, p, state.ageMS)) {
-        return *broken + where;
+      if (auto broken = checkPage(root, s.p, s.state.ageMS)) {
+        return *broken + s.where();
       }
       break;
     case Kind::end: {
@@ -279,13 +297,41 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
           {"PageButton", "mousePressPage"}};
       for (const auto& [control, handler] : kControls) {
         if (!armed(root, control, handler)) {
-          return std::string(control) + " has no handler" + where;
+          return std::string(control) + " has no handler" + s.where();
         }
       }
       break;
     }
   }
+  return std::nullopt;
+}
 
+std::optional<std::string> InvariantChecker::checkMenu(const Screen& s) const {
+  const double ageMS = s.state.ageMS;
+  if (lastRow_ != s.row) {
+    // Every menu entry computes the age afresh from the store and the clock.
+    const auto& values =
+        s.runner.platform().simStore().store(std::string(unlock::kStoreName)).content().values;
+    auto now = values.find(unlock::kStampKey);
+    double expected =
+        now == values.end() ? std::nan("") : s.runner.platform().simClock().nowMs() - now->second;
+    if (!sameNumber(ageMS, expected)) {
+      return "the menu entry set ageMS to " + platform::formatNumber(ageMS) + ", not " +
+             platform::formatNumber(expected);
+    }
+  }
+  for (const auto& category : screens::kCategories) {
+    bool want = category.name != "Dinosaurs" || unlock::isUnlocked(ageMS);
+    if (armed(s.root, std::string(category.button), category.handler) != want) {
+      return std::string(category.button) + (want ? " has no handler" : " has a handler") +
+             " at ageMS " + platform::formatNumber(ageMS);
+    }
+  }
+  return checkBadge(s.root, "menu", ageMS);
+}
+
+std::optional<std::string> InvariantChecker::ads(const Screen& s) const {
+  const auto& state = s.state;
   if (state.setupComplete && !(launchedAds_.supported && launchedAds_.admob)) {
     return "ads became available on a device that does not support them";
   }
@@ -298,7 +344,6 @@ std::optional<std::string> InvariantChecker::checkScreen(colouring_sim::ScriptRu
   if (state.interstitialHeld && !state.setupComplete) {
     return "an interstitial is held before the ad service was ready";
   }
-  lastRow_ = row;
   return std::nullopt;
 }
 
