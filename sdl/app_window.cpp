@@ -78,6 +78,13 @@ void setStartHints() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Desktop compositors keep running when a full-screen window is up.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The desktop finds the window's menu entry, and so its name and icon in the task bar, by
+  // the window's class (X11) or app id (Wayland): the menu entry's name, not the binary's.
+  // COLOURING_APP_ID comes from the build. A class set by the user stays.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", COLOURING_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", COLOURING_APP_ID, 0);
+  // The name the sound server and the screen saver's inhibitor list the app under.
+  SDL_SetHint(SDL_HINT_APP_NAME, "Little Colours");
 }
 
 std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::string& error) {

@@ -6,12 +6,12 @@
 #   virtual X display and closes with status 0.
 # - `cpack -G DEB`: the package holds those files under /usr, depends on the SDL libraries'
 #   packages, and its files, unpacked anywhere, start the app too.
-# Usage: install_and_package.sh BUILD_DIR X_WINDOW_TOOL
+# Usage: install_and_package.sh BUILD_DIR X_WINDOW_TOOL APP_ID
 set -euo pipefail
 
 build=$1
 tool=$2
-id=io.github.littlecolours.colouringbook
+id=$3
 if [ -z "${INSTALL_AND_PACKAGE_INSIDE:-}" ]; then
   export INSTALL_AND_PACKAGE_INSIDE=1
   exec xvfb-run -a -n 181 -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
@@ -69,6 +69,8 @@ quietly desktop-file-validate "$share/applications/$id.desktop"
 quietly appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 grep -qx 'Categories=Education;KidsGame;Graphics;' "$share/applications/$id.desktop" ||
   fail "the menu entry's categories"
+grep -qx "StartupWMClass=$id" "$share/applications/$id.desktop" ||
+  fail "the menu entry does not name the window's class"
 [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 for size in 48 64 128 256; do
   png=$share/icons/hicolor/${size}x$size/apps/$id.png

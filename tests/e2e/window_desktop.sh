@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The app as a desktop program under a virtual X display, full screen and in a window:
-# - full screen: the window's icon is the app's own; keys a child mashes (letters, digits,
+# - full screen: the window's icon is the app's own, its class the menu entry's; keys a child mashes (letters, digits,
 #   arrows, Escape tapped, Ctrl+W, Escape held with other keys) leave the app running;
 #   another window taking the keyboard sends it to the background; Escape held down alone
 #   ends it with status 0 and leaves the stamp written at the menu entry as it was.
 # - in a window (--windowed): 1280 x 800 where that fits, smaller where not; the keyboard
 #   going elsewhere keeps it in the foreground, the window hidden sends it to the background
 #   and shown brings it back; the window manager's close request ends it with status 0.
-# Usage: window_desktop.sh APP X_WINDOW_TOOL
+# Usage: window_desktop.sh APP X_WINDOW_TOOL APP_ID
 set -euo pipefail
 
 app=$1
 tool=$2
+app_id=$3
 screen_args() { echo "-screen 0 $1x24 -nolisten tcp"; }
 if [ -z "${WINDOW_DESKTOP_PART:-}" ]; then
   # Each part on a screen of its own size.
@@ -72,6 +73,9 @@ if [ "$WINDOW_DESKTOP_PART" = full ]; then
   read -r w h r g b a < <("$tool" icon "$window" 64 12) || fail "the window has no icon"
   [ "$w $h" = "128 128" ] || fail "icon is $w x $h"
   ((r > 240 && g > 230 && b > 200 && b < 240 && a == 255)) || fail "icon colour $r $g $b $a"
+  # The class the desktop matches to the menu entry (its StartupWMClass).
+  [ "$(xdotool search --classname "^$app_id\$" | head -1)" = "$window" ] ||
+    fail "the window's class is not $app_id"
 
   # To the menu, where the stamp is written.
   xdotool mousemove 640 $((550 + 112)) click 1
