@@ -34,6 +34,18 @@ void label(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit, const sce
   copyCentred(renderer, art.text(text, sizePx, rgb, box.w), box);
 }
 
+// The end of a load: an ad with no unit fails as a request the network can't serve; any other
+// has loaded, and the caller tells its handlers.
+template <typename Ad>
+bool loaded(Ad& ad) {
+  if (ad.data.unit.empty()) {
+    ad.handlers.deliver({platform::AdEvent::error, kInvalidRequest});
+    return false;
+  }
+  ad.data.loaded = true;
+  return true;
+}
+
 }  // namespace
 
 void StandInAds::later(std::uint32_t delayMs, std::function<void()> run) {
@@ -69,17 +81,10 @@ void StandInAds::setBannerPosition(platform::BannerId banner, platform::Horizont
 
 void StandInAds::loadBanner(platform::BannerId banner) {
   later(kBannerLoadMs, [this, banner] {
-    auto* found = findBanner(banner);
-    if (found == nullptr) {
-      return;
+    if (auto* found = findBanner(banner); found != nullptr && loaded(*found)) {
+      changed_ = true;
+      found->handlers.deliver({platform::AdEvent::loaded, {}});
     }
-    if (found->data.unit.empty()) {
-      found->handlers.deliver({platform::AdEvent::error, kInvalidRequest});
-      return;
-    }
-    found->data.loaded = true;
-    changed_ = true;
-    found->handlers.deliver({platform::AdEvent::loaded, {}});
   });
 }
 
@@ -112,16 +117,9 @@ void StandInAds::setInterstitialUnit(platform::InterstitialId interstitial,
 
 void StandInAds::loadInterstitial(platform::InterstitialId interstitial) {
   later(kInterstitialLoadMs, [this, interstitial] {
-    auto* found = findInterstitial(interstitial);
-    if (found == nullptr) {
-      return;
+    if (auto* found = findInterstitial(interstitial); found != nullptr && loaded(*found)) {
+      found->handlers.deliver({platform::AdEvent::loaded, {}});
     }
-    if (found->data.unit.empty()) {
-      found->handlers.deliver({platform::AdEvent::error, kInvalidRequest});
-      return;
-    }
-    found->data.loaded = true;
-    found->handlers.deliver({platform::AdEvent::loaded, {}});
   });
 }
 
