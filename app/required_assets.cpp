@@ -18,13 +18,15 @@ void addArt(std::set<std::string>& files, const scene::Art& art) {
 
 }  // namespace
 
-RequiredAssets requiredAssets(const scene::LayoutLibrary& layouts) {
+RequiredAssets requiredAssets(const scene::LayoutFamilies& families) {
   std::set<std::string> drawings;
-  for (const auto& [name, objects] : app::requiredObjects()) {
-    for (const auto& object : layouts.layout(name).objects) {
-      addArt(drawings, object.art);
-      for (const auto& [label, art] : object.states) {
-        addArt(drawings, art);
+  for (const auto& family : families.all()) {
+    for (const auto& [name, objects] : app::requiredObjects()) {
+      for (const auto& object : family.layouts.layout(name).objects) {
+        addArt(drawings, object.art);
+        for (const auto& [label, art] : object.states) {
+          addArt(drawings, art);
+        }
       }
     }
   }

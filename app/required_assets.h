@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/layout_library.h"
+#include "platform/scene/layout_families.h"
 
 namespace app {
 
 struct RequiredAssets {
-  std::vector<std::string> drawings;  // the art of every layout and every page picture
+  std::vector<std::string> drawings;  // the art of every family's layouts, every page picture
   std::vector<std::string> sounds;    // one WAV file per library sound
 };
 
-// Every file once, in a fixed order.
-RequiredAssets requiredAssets(const scene::LayoutLibrary& layouts);
+// Every file once, in a fixed order: the art of every family, not only the one a window will
+// show, so that a broken file stops the app at start on every device alike.
+RequiredAssets requiredAssets(const scene::LayoutFamilies& families);
 
 }  // namespace app

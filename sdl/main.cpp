@@ -12,7 +12,7 @@
 #include "app/required_assets.h"
 #include "app/required_objects.h"
 #include "platform/assets_dir.h"
-#include "platform/scene/layout_library.h"
+#include "platform/scene/layout_families.h"
 #include "sdl/app_window.h"
 #include "sdl/asset_check.h"
 #include "sdl/command_line.h"
@@ -49,14 +49,16 @@ struct SdlRuntime {
 };
 
 int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
-  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
+  // Every family is read and its art checked before video starts; the window's shape, known
+  // once it is open, picks the family it shows for the rest of the run.
+  const auto families = scene::LayoutFamilies::load(assets / "layouts", app::requiredObjects());
   sdl::setStartHints();
   SdlRuntime runtime;
   if (!runtime.ttf) {
     std::fprintf(stderr, "colouring-book: cannot start SDL_ttf: %s\n", TTF_GetError());
     return 1;
   }
-  auto needed = app::requiredAssets(layouts);
+  auto needed = app::requiredAssets(families);
   needed.drawings.emplace_back(sdl::kWindowIconFile);
   if (auto problem = sdl::checkAssets(assets, needed.drawings, needed.sounds)) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
@@ -78,9 +80,13 @@ int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
     return 1;
   }
   sdl::setWindowIcon(window->window.get(), assets);
+  int widthPx = 1;
+  int heightPx = 1;
+  SDL_GetRendererOutputSize(window->renderer.get(), &widthPx, &heightPx);
+  const scene::LayoutFamily& family = families.nearest(widthPx, heightPx);
   auto trace = sdl::FrameTrace::fromEnvironment();
   sdl::ArtCache art(window->renderer.get(), assets, sdl::appFontFile(assets));
-  sdl::SdlPlatform platform(layouts, assets);
+  sdl::SdlPlatform platform(family.layouts, assets);
   auto controller = std::make_unique<app::AppController>(platform);
   {
     sdl::MainLoop loop(*window, platform, *controller, art, trace.get());

@@ -203,7 +203,11 @@ void MainLoop::runDue() {
 }
 
 bool MainLoop::needsFrame() {
-  const bool changed = platform_.sdlDisplay().root().revision() != drawnRevision_;
+  const auto& root = platform_.sdlDisplay().root();
+  const bool changed = root.revision() != drawnRevision_;
+  if (pressedControl(root) != drawnPressed_) {
+    fullRedraw_ = true;
+  }
   if (platform_.standInAds().takeChanged()) {
     fullRedraw_ = true;
   }
@@ -229,6 +233,7 @@ void MainLoop::drawFrame() {
     trace_->presented();
   }
   drawnRevision_ = root.revision();
+  drawnPressed_ = pressedControl(root);
   fullRedraw_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "render/scene_strokes.h"
 #include "sdl/app_window.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/press_look.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_texture.h"
@@ -67,6 +68,9 @@ class MainLoop {
   StageFit fit_;
   std::optional<double> tickDue_;
   std::uint64_t drawnRevision_ = 0;
+  // The control drawn pressed in the last frame: a press, a release or a finger sliding off
+  // a control changes only that, which the scene's revision does not count.
+  PressedControl drawnPressed_;
   bool fullRedraw_ = true;
   bool resized_ = false;  // a size or display change not yet fitted
   bool quit_ = false;

@@ -18,8 +18,17 @@ constexpr const char* kInvalidRequest = "1";
 constexpr const char* kNotReady = "not-ready";
 
 constexpr scene::Rect kBannerSize{0, 0, 320, 50};
-constexpr scene::Rect kPanelCard{140, 90, 1000, 620};
-constexpr scene::Rect kCloseButton{1160, 24, 88, 88};
+
+// The interstitial's card, centred on the stage and narrowed to leave a margin on a narrow one.
+scene::Rect panelCard(scene::Size stage) {
+  const double w = std::min(1000.0, stage.w - 120);
+  return {(stage.w - w) / 2, 90, w, 620};
+}
+
+// The close button in the stage's top right corner, whatever its width.
+scene::Rect closeButton(scene::Size stage) {
+  return {stage.w - 120, 24, 88, 88};
+}
 
 constexpr const char* kCloseDocument =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 88 88'>"
@@ -146,7 +155,7 @@ void StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
   if (shown_ == 0) {
     return;
   }
-  const bool onClose = kCloseButton.contains(fit.toStage(action.xPx, action.yPx));
+  const bool onClose = closeButton(fit.stage).contains(fit.toStage(action.xPx, action.yPx));
   if (action.event == scene::PointerEvent::press) {
     closePressed_ = onClose;
     return;
@@ -211,13 +220,13 @@ void StandInAds::paintInterstitial(SDL_Renderer* renderer, ArtCache& art,
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0x20, 0x21, 0x24, 255);
   SDL_RenderClear(renderer);
-  const scene::PixelRect card = fit.toPixels(kPanelCard);
+  const scene::Rect panel = panelCard(fit.stage);
+  const scene::PixelRect card = fit.toPixels(panel);
   copyCentred(renderer, art.fill(0xFFFFFFFF, card.w, card.h), card);
-  label(renderer, art, fit, {kPanelCard.x, kPanelCard.y + 180, kPanelCard.w, 140}, "Test Ad", 96,
-        0x202124);
-  label(renderer, art, fit, {kPanelCard.x, kPanelCard.y + 340, kPanelCard.w, 80},
+  label(renderer, art, fit, {panel.x, panel.y + 180, panel.w, 140}, "Test Ad", 96, 0x202124);
+  label(renderer, art, fit, {panel.x, panel.y + 340, panel.w, 80},
         "This is a stand-in for an interstitial ad.", 34, 0x5F6368);
-  const scene::PixelRect close = fit.toPixels(kCloseButton);
+  const scene::PixelRect close = fit.toPixels(closeButton(fit.stage));
   copyCentred(renderer, art.document("close", kCloseDocument, close.w, close.h), close);
 }
 

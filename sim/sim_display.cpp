@@ -3,7 +3,7 @@
 namespace sim {
 
 SimDisplay::SimDisplay(Transcript& transcript, const scene::LayoutLibrary& layouts)
-    : transcript_(transcript), layouts_(layouts) {
+    : transcript_(transcript), layouts_(&layouts) {
   root_.setStage(layouts.stage());
   root_.addListener(this);
 }
@@ -17,13 +17,18 @@ void SimDisplay::showScreen(const platform::ScreenRequest& screen) {
   if (screen.layout.empty()) {
     root_.replacePlaced({});
   } else {
-    root_.replacePlaced(layouts_.build(screen.layout, screen.substitutions));
+    root_.replacePlaced(layouts_->build(screen.layout, screen.substitutions));
   }
 }
 
 void SimDisplay::reset() {
   root_.removeAll();
   root_.windowHandlers().clear();
+}
+
+void SimDisplay::useLayouts(const scene::LayoutLibrary& layouts) {
+  layouts_ = &layouts;
+  root_.setStage(layouts.stage());
 }
 
 void SimDisplay::visibilityChanged(const scene::PlacedObject& object) {

@@ -17,13 +17,16 @@ class SimDisplay : public platform::Display, private scene::SceneListener {
   void showScreen(const platform::ScreenRequest& screen) override;
   // Drops every child and handler, as a fresh launch finds it.
   void reset();
+  // The layouts the next screens are built from, and their stage; they must outlive the display.
+  void useLayouts(const scene::LayoutLibrary& layouts);
+  const scene::LayoutLibrary& layouts() const { return *layouts_; }
 
  private:
   void visibilityChanged(const scene::PlacedObject& object) override;
   void stateChanged(const scene::PlacedObject& object) override;
 
   Transcript& transcript_;
-  const scene::LayoutLibrary& layouts_;
+  const scene::LayoutLibrary* layouts_;
   scene::RootView root_;
 };
 

@@ -172,8 +172,10 @@ Layout LayoutLibrary::parse(const std::string& text, const std::string& file) {
 }
 
 LayoutLibrary LayoutLibrary::load(const std::filesystem::path& layoutDir,
-                                  const std::map<std::string, std::vector<std::string>>& required) {
+                                  const std::map<std::string, std::vector<std::string>>& required,
+                                  Size stage) {
   LayoutLibrary library;
+  library.stage_ = stage;
   for (const auto& [name, names] : required) {
     std::filesystem::path path = layoutDir / (name + ".json");
     std::ifstream in(path, std::ios::binary);

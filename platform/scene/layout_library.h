@@ -1,4 +1,5 @@
-// Screen layouts read from assets/layouts/*.json: each placed object with its bounds and art.
+// One family's screen layouts, read from its folder's JSON files: each placed object with its
+// bounds and art, and the stage they are drawn for.
 #pragma once
 
 #include <filesystem>
@@ -37,9 +38,11 @@ struct Layout {
 
 class LayoutLibrary {
  public:
-  // Reads every layout named in required, checking that each holds the names listed for it.
+  // Reads every layout named in required, checking that each holds the names listed for it;
+  // the layouts are drawn for that stage.
   static LayoutLibrary load(const std::filesystem::path& layoutDir,
-                            const std::map<std::string, std::vector<std::string>>& required);
+                            const std::map<std::string, std::vector<std::string>>& required,
+                            Size stage = kDefaultStage);
   // Parses one layout file's text; file is only used in messages.
   static Layout parse(const std::string& text, const std::string& file);
 

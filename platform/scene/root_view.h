@@ -49,6 +49,8 @@ class RootView : private SceneListener {
 
   Point pointer() const { return pointer_; }
   bool pointerDown() const { return down_; }
+  // The control the pointer went down on, while it is down: what a release on it would click.
+  std::shared_ptr<PlacedObject> pressedObject() const { return pressed_.lock(); }
   // Pointer input: window handlers first, then the click that a release completes.
   void pointer(PointerEvent event, Point p);
 

@@ -17,9 +17,10 @@ void ScenePainter::paint(const scene::RootView& root, std::uint32_t background, 
   } else {
     SDL_RenderClear(renderer_);
   }
+  const PressedControl pressed = pressedControl(root);
   for (const auto& child : root.children()) {
     if (const auto* placed = std::get_if<std::shared_ptr<scene::PlacedObject>>(&child)) {
-      paintObject(**placed, fit);
+      paintObject(**placed, fit, placed->get() == pressed.object ? pressed.look : PressLook::none);
     }
   }
   if (strokes != nullptr) {
@@ -27,27 +28,65 @@ void ScenePainter::paint(const scene::RootView& root, std::uint32_t background, 
   }
 }
 
-void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit& fit) {
-  if (!object.visible() || object.opacity() <= 0) {
+namespace {
+
+// A soft dark disc over a swatch's bounds: the colour under the finger sinks into the panel.
+constexpr const char* kShadeDocument =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+    "<defs><radialGradient id='s'>"
+    "<stop offset='0.55' stop-color='#10203A' stop-opacity='0.34'/>"
+    "<stop offset='0.8' stop-color='#10203A' stop-opacity='0.26'/>"
+    "<stop offset='1' stop-color='#10203A' stop-opacity='0'/>"
+    "</radialGradient></defs>"
+    "<circle cx='50' cy='50' r='50' fill='url(#s)'/></svg>";
+
+scene::PixelRect scaledAboutCentre(const scene::PixelRect& box, double scale) {
+  const int w = std::max(1, static_cast<int>(std::lround(box.w * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(box.h * scale)));
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+}  // namespace
+
+void ScenePainter::paintShade(const scene::PixelRect& box) {
+  copyCentred(renderer_, art_.document("press shade", kShadeDocument, box.w, box.h), box);
+}
+
+void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit& fit,
+                               PressLook look) {
+  if (!object.visible()) {
+    return;
+  }
+  scene::PixelRect box = fit.toPixels(object.bounds());
+  if (look == PressLook::shaded) {
+    paintShade(box);
+  }
+  if (object.opacity() <= 0) {
     return;
   }
   const auto alpha = static_cast<Uint8>(std::lround(std::min(object.opacity(), 1.0) * 255));
-  const scene::PixelRect box = fit.toPixels(object.bounds());
+  Uint8 shade = 255;
+  double textScale = fit.scale;
+  if (look == PressLook::sunk) {
+    box = scaledAboutCentre(box, kSunkScale);
+    shade = static_cast<Uint8>(kSunkShade);
+    textScale *= kSunkScale;
+  }
   const scene::Art& art = object.currentArt();
   if ((art.fill >> 24) != 0) {
-    copyCentred(renderer_, art_.fill(art.fill, box.w, box.h), box, alpha);
+    copyCentred(renderer_, art_.fill(art.fill, box.w, box.h), box, alpha, shade);
   }
   if (!art.file.empty()) {
-    copyCentred(renderer_, art_.svg(art.file, box.w, box.h), box, alpha);
+    copyCentred(renderer_, art_.svg(art.file, box.w, box.h), box, alpha, shade);
   }
   if (!art.text.empty()) {
-    const int sizePx = static_cast<int>(std::lround(art.textSize * fit.scale));
-    copyCentred(renderer_, art_.text(art.text, sizePx, art.textColour, box.w), box, alpha);
+    const int sizePx = static_cast<int>(std::lround(art.textSize * textScale));
+    copyCentred(renderer_, art_.text(art.text, sizePx, art.textColour, box.w), box, alpha, shade);
   }
 }
 
-void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box,
-                 Uint8 alpha) {
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box, Uint8 alpha,
+                 Uint8 shade) {
   if (texture == nullptr) {
     return;
   }
@@ -56,6 +95,7 @@ void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::Pixe
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const SDL_Rect target{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
   SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureColorMod(texture, shade, shade, shade);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
 }
 

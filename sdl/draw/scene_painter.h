@@ -1,5 +1,6 @@
 // Draws a root view: the background and letterbox, each shown placed object in order with
-// its current art and opacity, then the stroke texture above them all.
+// its current art and opacity, the control a finger holds drawn pressed, then the stroke
+// texture above them all.
 #pragma once
 
 #include <SDL.h>
@@ -8,14 +9,16 @@
 
 #include "platform/scene/root_view.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/press_look.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_texture.h"
 
 namespace sdl {
 
-// The texture centred in the box at its own size, with that alpha; nothing for no texture.
+// The texture centred in the box at its own size, with that alpha and each colour channel
+// scaled by shade/255; nothing for no texture.
 void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box,
-                 Uint8 alpha = 255);
+                 Uint8 alpha = 255, Uint8 shade = 255);
 
 class ScenePainter {
  public:
@@ -27,7 +30,8 @@ class ScenePainter {
              const StrokeTexture* strokes, const SDL_Rect* clip = nullptr);
 
  private:
-  void paintObject(const scene::PlacedObject& object, const StageFit& fit);
+  void paintObject(const scene::PlacedObject& object, const StageFit& fit, PressLook look);
+  void paintShade(const scene::PixelRect& box);
 
   SDL_Renderer* renderer_;
   ArtCache& art_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/required_objects.h"
 
@@ -23,10 +24,19 @@ std::filesystem::path assetsDir() {
   return COLOURING_ASSETS_DIR;
 }
 
+const scene::LayoutFamilies& realFamilies() {
+  static const scene::LayoutFamilies families =
+      scene::LayoutFamilies::load(assetsDir() / "layouts", app::requiredObjects());
+  return families;
+}
+
 const scene::LayoutLibrary& realLayouts() {
-  static const scene::LayoutLibrary library =
-      scene::LayoutLibrary::load(assetsDir() / "layouts", app::requiredObjects());
-  return library;
+  for (const auto& family : realFamilies().all()) {
+    if (family.name == "16x10") {
+      return family.layouts;
+    }
+  }
+  throw std::runtime_error("no 16x10 layout family");
 }
 
 std::optional<Raster> rasterise(const std::filesystem::path& svg, int width, int height) {

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/layout_library.h"
+#include "platform/scene/layout_families.h"
 
 namespace assets_test {
 
 std::filesystem::path assetsDir();
-// The four real layouts, loaded and checked for their required objects as the app does.
+// Every family of the real layouts, loaded and checked for their required objects as the app
+// does.
+const scene::LayoutFamilies& realFamilies();
+// The 16:10 family, the one the pictures are fitted to.
 const scene::LayoutLibrary& realLayouts();
 
 struct Raster {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The real app against broken assets and signals: a missing or corrupt layout, picture,
-# icon, sound or font is one message naming the file and a non-zero exit, before any window
-# (no display is given, so reaching the window would fail differently); SIGTERM ends a
-# running app with status 0 and leaves the store file whole.
+# The real app against broken assets and signals: a missing or corrupt layout (of any
+# family), picture, icon, sound or font is one message naming the file and a non-zero exit,
+# before any window (no display is given, so reaching the window would fail differently);
+# SIGTERM ends a running app with status 0 and leaves the store file whole.
 # Usage: app_faults.sh APP ASSETS_DIR
 set -uo pipefail
 
@@ -44,8 +44,11 @@ broken() {
   fi
 }
 
-broken missing_layout layouts/page.json remove
-broken corrupt_layout layouts/menu.json garbage
+broken missing_layout layouts/16x10/page.json remove
+# Families the window will not show are read and checked all the same.
+broken corrupt_layout layouts/wide/menu.json garbage
+broken corrupt_family_index layouts/families.json garbage
+broken truncated_palette ui/palette_more_4x3.svg truncate
 broken missing_picture pictures/Fish_4.svg remove
 broken corrupt_picture pictures/Cars_1.svg garbage
 broken truncated_icon ui/badge_3.svg truncate

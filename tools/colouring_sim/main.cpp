@@ -5,7 +5,7 @@
 
 #include "app/required_objects.h"
 #include "platform/assets_dir.h"
-#include "platform/scene/layout_library.h"
+#include "platform/scene/layout_families.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 
@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
   }
   try {
     std::filesystem::path assets = platform::assetsDir(argv[0]);
-    auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
+    auto families = scene::LayoutFamilies::load(assets / "layouts", app::requiredObjects());
     std::ios::sync_with_stdio(false);
-    colouring_sim::ScriptRunner runner(std::cout, layouts);
+    colouring_sim::ScriptRunner runner(std::cout, std::move(families));
     runner.setShooter(colouring_sim::makeShooter(assets));
     if (argc == 2) {
       std::ifstream script(argv[1]);

@@ -1,5 +1,6 @@
 // The driver's commands: one table of the command words, their argument counts and what each
 // does, and the command bodies.
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -72,6 +73,9 @@ constexpr AdNotice kAdNotices[] = {
 
 constexpr std::size_t kAnyCount = 1000000;
 
+// A shot is a whole window's pixels held at once: no screen is wider or taller than this.
+constexpr long long kMaxDisplay = 8192;
+
 }  // namespace
 
 const std::vector<ScriptRunner::Command> ScriptRunner::kCommands{
@@ -94,6 +98,7 @@ const std::vector<ScriptRunner::Command> ScriptRunner::kCommands{
     {"ad", 1, 2, false, &ScriptRunner::ad},
     {"dump", 0, 0, false, &ScriptRunner::dump},
     {"shot", 1, 1, false, &ScriptRunner::shot},
+    {"display", 2, 2, false, &ScriptRunner::display},
 };
 
 std::optional<double> ScriptRunner::number(const Line& line, std::size_t i) {
@@ -303,9 +308,27 @@ void ScriptRunner::shot(const Line& line) {
     error(line.number, "shot needs a build with the renderer");
     return;
   }
-  if (auto problem = shooter_(platform_.simDisplay().root(), line.words[1])) {
+  auto& display = platform_.simDisplay();
+  if (auto problem = shooter_(display.root(), display.layouts(), display_, line.words[1])) {
     error(line.number, *problem);
   }
+}
+
+void ScriptRunner::display(const Line& line) {
+  std::array<long long, 2> size{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto value = parseCount(line.words[i + 1]);
+    if (!value) {
+      error(line.number, "malformed number " + line.words[i + 1]);
+      return;
+    }
+    size[i] = *value;
+  }
+  if (size[0] < 1 || size[1] < 1 || size[0] > kMaxDisplay || size[1] > kMaxDisplay) {
+    error(line.number, "display takes a width and height from 1 to " + std::to_string(kMaxDisplay));
+    return;
+  }
+  display_ = {static_cast<double>(size[0]), static_cast<double>(size[1])};
 }
 
 }  // namespace colouring_sim

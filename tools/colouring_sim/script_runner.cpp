@@ -45,8 +45,16 @@ std::string joinOrDash(const std::vector<std::string>& names) {
 
 }  // namespace
 
+ScriptRunner::ScriptRunner(std::ostream& out, scene::LayoutFamilies families)
+    : families_(std::move(families)),
+      transcript_(out),
+      store_(transcript_),
+      platform_(transcript_,
+                families_.nearest(scene::kDefaultStage.w, scene::kDefaultStage.h).layouts, store_) {
+}
+
 ScriptRunner::ScriptRunner(std::ostream& out, const scene::LayoutLibrary& layouts)
-    : transcript_(out), store_(transcript_), platform_(transcript_, layouts, store_) {}
+    : ScriptRunner(out, scene::LayoutFamilies::single(layouts)) {}
 
 ScriptRunner::~ScriptRunner() {
   // The controller goes before the platform it refers to.
@@ -71,6 +79,7 @@ void ScriptRunner::error(int lineNumber, const std::string& message) {
 
 void ScriptRunner::launch() {
   platform_.reset(adSettings_);
+  platform_.simDisplay().useLayouts(families_.nearest(display_.w, display_.h).layouts);
   store_.dropUnflushed();
   if (storeSetUp_) {
     store_.store(std::string(unlock::kStoreName)).setContent(*storeSetUp_);

@@ -11,16 +11,21 @@
 #include <vector>
 
 #include "app/app_controller.h"
+#include "platform/scene/layout_families.h"
 #include "sim/sim_platform.h"
 
 namespace colouring_sim {
 
-// Renders the root view to a PNG file; returns an error message, or nothing on success.
+// Renders the root view, built from those layouts, as a window of that size in pixels shows
+// it, to a PNG file; returns an error message, or nothing on success.
 using Shooter =
-    std::function<std::optional<std::string>(const scene::RootView&, const std::string& file)>;
+    std::function<std::optional<std::string>(const scene::RootView&, const scene::LayoutLibrary&,
+                                             scene::Size window, const std::string& file)>;
 
 class ScriptRunner {
  public:
+  // `display W H` picks among the families; with one family every display gets it.
+  ScriptRunner(std::ostream& out, scene::LayoutFamilies families);
   ScriptRunner(std::ostream& out, const scene::LayoutLibrary& layouts);
   ~ScriptRunner();
 
@@ -79,11 +84,14 @@ class ScriptRunner {
   void ad(const Line& line);
   void dump(const Line& line);
   void shot(const Line& line);
+  void display(const Line& line);
 
+  scene::LayoutFamilies families_;
   sim::Transcript transcript_;
   sim::SimStoreService store_;
   sim::SimPlatform platform_;
   sim::AdSettings adSettings_;
+  scene::Size display_ = scene::kDefaultStage;
   std::optional<sim::StoreContent> storeSetUp_;
   std::unique_ptr<app::AppController> controller_;
   Shooter shooter_;

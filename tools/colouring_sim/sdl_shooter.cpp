@@ -1,5 +1,5 @@
 // The `shot` command: the root view drawn by the app's own renderer into an offscreen
-// window of the stage's size, saved as a PNG. Needs no display.
+// window of the display's size, fitted as the app fits it, saved as a PNG. Needs no display.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -68,14 +68,14 @@ struct OffscreenSdl {
 };
 
 std::optional<std::string> shoot(const std::filesystem::path& assets, const scene::RootView& root,
+                                 const scene::LayoutLibrary& layouts, scene::Size windowSize,
                                  const std::string& file) {
-  const auto layouts = scene::LayoutLibrary::load(assets / "layouts", app::requiredObjects());
   OffscreenSdl runtime;
   if (!runtime.ok) {
     return std::string("cannot start SDL offscreen: ") + SDL_GetError();
   }
-  const int w = static_cast<int>(root.stage().w);
-  const int h = static_cast<int>(root.stage().h);
+  const int w = static_cast<int>(windowSize.w);
+  const int h = static_cast<int>(windowSize.h);
   sdl::WindowPtr window(SDL_CreateWindow("shot", 0, 0, w, h, SDL_WINDOW_HIDDEN));
   if (!window) {
     return std::string("cannot open an offscreen window: ") + SDL_GetError();
@@ -88,7 +88,8 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
   const sdl::StageFit fit = sdl::StageFit::forWindow(w, h, root.stage());
 
   render::StrokeCanvas canvas;
-  canvas.resize(w, h, fit.scale, 0, 0);
+  const scene::PixelRect stage = fit.stageBox();
+  canvas.resize(stage.w, stage.h, fit.scale, 0, 0);
   std::vector<std::vector<scene::Point>> paths;
   std::vector<const scene::StrokeLayer*> layers;
   for (const auto& child : root.children()) {
@@ -118,10 +119,10 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
 }  // namespace
 
 Shooter makeShooter(const std::filesystem::path& assetsDir) {
-  return [assetsDir](const scene::RootView& root,
-                     const std::string& file) -> std::optional<std::string> {
+  return [assetsDir](const scene::RootView& root, const scene::LayoutLibrary& layouts,
+                     scene::Size window, const std::string& file) -> std::optional<std::string> {
     try {
-      return shoot(assetsDir, root, file);
+      return shoot(assetsDir, root, layouts, window, file);
     } catch (const std::exception& e) {
       return e.what();
     }

@@ -1,0 +1,23 @@
+#include "sdl/draw/press_look.h"
+
+#include <algorithm>
+
+#include "colouring/palette_table.h"
+
+namespace sdl {
+
+PressedControl pressedControl(const scene::RootView& root) {
+  if (!root.pointerDown()) {
+    return {};
+  }
+  const auto pressed = root.pressedObject();
+  if (!pressed || !pressed->visible() || !pressed->bounds().contains(root.pointer())) {
+    return {};
+  }
+  const bool swatch = std::any_of(
+      colouring::kPalette.begin(), colouring::kPalette.end(),
+      [&](const colouring::PaletteEntry& entry) { return entry.swatch == pressed->name(); });
+  return {pressed.get(), swatch ? PressLook::shaded : PressLook::sunk};
+}
+
+}  // namespace sdl
