@@ -1,11 +1,14 @@
-// Under each swatch's marker the page shows that swatch's own colour: the base colours in art
-// that is always shown, the extra ones in the moreColors art that the unlock shows.
+// Under each swatch's marker the page of every family shows that swatch's own colour: the base
+// colours in art that is always shown, the extra ones in the moreColors art that the unlock
+// shows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "colouring/palette_table.h"
@@ -15,8 +18,17 @@ namespace {
 
 using scene::ObjectLayout;
 
-const ObjectLayout* find(const std::string& name) {
-  for (const auto& object : assets_test::realLayouts().layout("page").objects) {
+const scene::Layout& pageOf(const std::string& family) {
+  for (const auto& f : assets_test::realFamilies().all()) {
+    if (f.name == family) {
+      return f.layouts.layout("page");
+    }
+  }
+  throw std::invalid_argument("no layout family " + family);
+}
+
+const ObjectLayout* find(const scene::Layout& page, const std::string& name) {
+  for (const auto& object : page.objects) {
     if (object.name == name) {
       return &object;
     }
@@ -41,9 +53,9 @@ std::optional<std::uint32_t> colourAt(const ObjectLayout& art, scene::Point at) 
 }
 
 // The topmost always-shown art, neither a control nor the picture, under a point.
-const ObjectLayout* shownArtUnder(scene::Point at) {
+const ObjectLayout* shownArtUnder(const scene::Layout& page, scene::Point at) {
   const ObjectLayout* found = nullptr;
-  for (const auto& object : assets_test::realLayouts().layout("page").objects) {
+  for (const auto& object : page.objects) {
     if (!object.control && object.visible && !object.art.file.empty() && object.name != "picture" &&
         object.bounds.contains(at)) {
       found = &object;
@@ -79,15 +91,24 @@ std::vector<std::string> swatchNames() {
   return names;
 }
 
-class SwatchColourTest : public testing::TestWithParam<std::string> {};
+std::vector<std::string> familyNames() {
+  std::vector<std::string> names;
+  for (const auto& family : assets_test::realFamilies().all()) {
+    names.push_back(family.name);
+  }
+  return names;
+}
+
+class SwatchColourTest : public testing::TestWithParam<std::tuple<std::string, std::string>> {};
 
 TEST_P(SwatchColourTest, BlobUnderTheMarkerIsTheStrokeColour) {
-  const auto& entry = entryOf(GetParam());
-  const ObjectLayout* swatch = find(std::string(entry.swatch));
+  const auto& page = pageOf(std::get<0>(GetParam()));
+  const auto& entry = entryOf(std::get<1>(GetParam()));
+  const ObjectLayout* swatch = find(page, std::string(entry.swatch));
   ASSERT_NE(swatch, nullptr);
   scene::Point centre = swatch->bounds.centre();
   const ObjectLayout* art =
-      entry.set == colouring::Set::base ? shownArtUnder(centre) : find("moreColors");
+      entry.set == colouring::Set::base ? shownArtUnder(page, centre) : find(page, "moreColors");
   ASSERT_NE(art, nullptr) << "no art under " << entry.swatch;
   auto colour = colourAt(*art, centre);
   ASSERT_TRUE(colour.has_value()) << art->name << " draws nothing under " << entry.swatch;
@@ -96,9 +117,15 @@ TEST_P(SwatchColourTest, BlobUnderTheMarkerIsTheStrokeColour) {
       << ", not on its stroke colour " << entry.rgb;
 }
 
-INSTANTIATE_TEST_SUITE_P(Palette, SwatchColourTest, testing::ValuesIn(swatchNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.param;
+INSTANTIATE_TEST_SUITE_P(Palette, SwatchColourTest,
+                         testing::Combine(testing::ValuesIn(familyNames()),
+                                          testing::ValuesIn(swatchNames())),
+                         [](const auto& info) {
+                           std::string family = std::get<0>(info.param);
+                           for (char& c : family) {
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return "f" + family + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

@@ -1,14 +1,16 @@
-// Screens drawn by the app's renderer into an offscreen window, checked at a few pixels.
+// Screens drawn by the app's renderer into an offscreen window, checked at a few pixels, and a
+// held press that changes the pressed control's pixels and nothing else.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/required_objects.h"
 #include "colouring/palette_table.h"
-#include "platform/scene/layout_library.h"
+#include "platform/scene/layout_families.h"
 #include "render/scene_strokes.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/scene_painter.h"
@@ -44,20 +46,49 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     SDL_Quit();
   }
 
-  // Draws the layout with the strokes the root view holds; the root view keeps them.
-  void draw(const std::string& layout, const std::map<std::string, std::string>& subs) {
-    auto layouts =
-        scene::LayoutLibrary::load(std::string(ASSETS_DIR) + "/layouts", app::requiredObjects());
+  static const scene::LayoutFamilies& families() {
+    static const scene::LayoutFamilies loaded = scene::LayoutFamilies::load(
+        std::string(ASSETS_DIR) + "/layouts", app::requiredObjects());
+    return loaded;
+  }
+  static const scene::LayoutLibrary& family(const std::string& name) {
+    for (const auto& f : families().all()) {
+      if (f.name == name) {
+        return f.layouts;
+      }
+    }
+    throw std::runtime_error("no layout family " + name);
+  }
+
+  // Builds the layout's objects into the root view, keeping its strokes.
+  void show(const scene::LayoutLibrary& layouts, const std::string& layout,
+            const std::map<std::string, std::string>& subs) {
     root.replacePlaced(layouts.build(layout, subs));
-    const auto fit = sdl::StageFit::forWindow(1280, 1024, scene::kDefaultStage);
+    root.setStage(layouts.stage());
+    background = layouts.layout(layout).background;
+  }
+
+  // Draws the root view as it stands, with the strokes it holds.
+  void draw() {
+    const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
     render::SceneStrokes strokes;
     strokes.resize(fit.stageBox().w, fit.stageBox().h, fit.scale, 0, 0);
     strokes.attach(root);
     sdl::StrokeTexture texture(renderer.get());
     texture.upload(strokes.canvas(), strokes.takeDirty());
-    sdl::ScenePainter(renderer.get(), *art)
-        .paint(root, layouts.layout(layout).background, fit, &texture);
+    sdl::ScenePainter(renderer.get(), *art).paint(root, background, fit, &texture);
     strokes.detach();
+  }
+
+  void draw(const std::string& layout, const std::map<std::string, std::string>& subs) {
+    show(family("16x10"), layout, subs);
+    draw();
+  }
+
+  std::vector<Uint32> frame() {
+    std::vector<Uint32> pixels(1280 * 1024);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 1280 * 4);
+    return pixels;
   }
 
   Rgb at(int x, int y) {
@@ -77,6 +108,7 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
   sdl::RendererPtr renderer;
   std::unique_ptr<sdl::ArtCache> art;
   scene::RootView root;
+  std::uint32_t background = 0xFFFFFF;
 };
 
 constexpr int kStageTop = (1024 - 800) / 2;
@@ -87,7 +119,7 @@ TEST_P(WindowRenderTest, ARedStrokeLiesOverThePageAtItsOpacity) {
   stroke->setLineStyle({colouring::kBrushWidth, 0xFF0000, colouring::kBrushOpacity});
   stroke->moveTo({320, 280});
   stroke->lineTo({420, 280});
-  draw("page", {{"{next}", "Next_Color2"}, {"{picture}", "Cars_1"}});
+  draw("page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
 
   // 0.8 of red over the white picture card.
   expectNear(at(370, kStageTop + 280), {255, 51, 51}, "stroke");
@@ -104,6 +136,60 @@ TEST_P(WindowRenderTest, TheTitleShowsItsStartButton) {
   EXPECT_GT(centre.g, centre.r + 40);
   EXPECT_GT(centre.g, centre.b + 40);
   expectNear(at(20, kStageTop + 20), {0xFF, 0xF6, 0xE0}, "background");
+}
+
+// Outside the box, the two frames are the same; inside it, more than a sliver differs.
+void expectChangedOnlyWithin(const std::vector<Uint32>& before, const std::vector<Uint32>& after,
+                             const scene::PixelRect& box, const std::string& what) {
+  std::size_t inside = 0;
+  std::size_t outside = 0;
+  for (int y = 0; y < 1024; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      const auto i = static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x);
+      if (before[i] == after[i]) {
+        continue;
+      }
+      const bool in = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+      ++(in ? inside : outside);
+    }
+  }
+  EXPECT_EQ(outside, 0u) << what << ": pixels changed outside the control";
+  EXPECT_GT(inside, static_cast<std::size_t>(box.w * box.h) / 10)
+      << what << ": the control hardly changed";
+}
+
+// Next (drawn sunk), a swatch at opacity 0 and a selected one (drawn shaded), in every family.
+TEST_P(WindowRenderTest, AHeldPressChangesOnlyThePressedControlUntilItsRelease) {
+  for (const auto& f : families().all()) {
+    for (const char* control : {"Next_Color2", "Pink", "Red"}) {
+      const std::string what = f.name + " " + control;
+      show(f.layouts, "page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+      root.find("Red")->setOpacity(1);
+      draw();
+      const auto before = frame();
+      const auto object = root.find(control);
+      ASSERT_NE(object, nullptr) << what;
+      const scene::Point centre = object->bounds().centre();
+      const auto box =
+          sdl::StageFit::forWindow(1280, 1024, root.stage()).toPixels(object->bounds());
+
+      root.press(centre);
+      draw();
+      expectChangedOnlyWithin(before, frame(), box, what + " pressed");
+
+      // A finger sliding off lets the control go; it is pressed again when it comes back.
+      root.move({centre.x, -50});
+      draw();
+      EXPECT_EQ(frame(), before) << what << ": still drawn pressed with the finger off it";
+      root.move(centre);
+      draw();
+      expectChangedOnlyWithin(before, frame(), box, what + " pressed again");
+
+      root.release(centre);
+      draw();
+      EXPECT_EQ(frame(), before) << what << ": still drawn pressed after the release";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowRenderTest, ::testing::Values("software", "opengl"));
