@@ -2,11 +2,17 @@
 # trace, taps in stage units, CPU time from /proc, and the figures handed to bench/run.
 # Source it; it needs bash.
 #   WINDOW_APP      the app binary (default: build/colouring-book)
+#   WINDOW_PROBE    layout-probe, which says where the app puts things (default: beside the
+#                   app in its build's tests folder)
 #   WINDOW_RESULTS  a file to append each figure to as a "name value" line (bench/run reads it)
+# Taps and strokes are placed from the layouts in force on the 1280 x 1024 screen (the 4:3
+# family), as the app fits them.
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 app=${WINDOW_APP:-$repo/build/colouring-book}
-for needed in Xvfb xdotool "$app"; do
+probe=${WINDOW_PROBE:-$(dirname "$app")/tests/layout-probe}
+source "$repo/tests/e2e/stage_points.sh"
+for needed in Xvfb xdotool "$app" "$probe"; do
   command -v "$needed" >/dev/null || { echo "${0##*/}: $needed is needed" >&2; exit 1; }
 done
 
@@ -36,7 +42,10 @@ start_display() {
     display_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        load_stage_points "$probe" "$(dirname "$app")/assets" 1280 1024
+        return 0
+      fi
       sleep 0.05
     done
     kill "$display_pid"
@@ -66,10 +75,18 @@ stop_app() {
   app_pid=""
 }
 
-# Stage units to the 1280 x 1024 screen: the stage is letterboxed 112 px from the top.
+# tap X Y [SLEEP]: a click at a stage point.
 tap() {
-  xdotool mousemove "$1" $(($2 + 112)) click 1
+  read -r x y < <(screen_point "$1" "$2")
+  xdotool mousemove "$x" "$y" click 1
   sleep "${3:-0.5}"
+}
+
+# picture_point FX FY: window pixels of a point at that fraction of the page's picture area.
+picture_point() {
+  read -r px py pw ph < <(bounds page picture)
+  screen_point "$(awk -v a="$px" -v b="$pw" -v f="$1" 'BEGIN { print a + f * b }')" \
+    "$(awk -v a="$py" -v b="$ph" -v f="$2" 'BEGIN { print a + f * b }')"
 }
 
 # The app's CPU time so far, user and system, in clock ticks.
@@ -78,7 +95,7 @@ ticks_per_second=$(getconf CLK_TCK)
 
 # From the title to Cars page 1 with red selected.
 to_first_page() {
-  tap 640 550
-  tap 240 250 0.8
-  tap 86 196
+  tap $(on title buttonColorStart)
+  tap $(on menu ColorCars) 0.8
+  tap $(on page Red)
 }

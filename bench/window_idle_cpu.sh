@@ -19,11 +19,16 @@ start_app
 sleep 1
 title=$(idle_percent)
 to_first_page
+# A grid of 10 x 10 short strokes over the picture.
 for i in $(seq 0 99); do
-  x=$((330 + (i % 10) * 60))
-  y=$((290 + (i / 10) * 40))
-  xdotool mousemove $x $((y + 112)) mousedown 1 mousemove $((x + 40)) $((y + 112 + 20)) \
-    mousemove $((x + 50)) $((y + 112 + 30)) mouseup 1
+  fx=$(awk -v i="$i" 'BEGIN { print 0.04 + (i % 10) * 0.085 }')
+  fy=$(awk -v i="$i" 'BEGIN { print 0.2 + int(i / 10) * 0.07 }')
+  read -r x y < <(picture_point "$fx" "$fy")
+  read -r x2 y2 < <(picture_point "$(awk -v f="$fx" 'BEGIN { print f + 0.06 }')" \
+    "$(awk -v f="$fy" 'BEGIN { print f + 0.04 }')")
+  read -r x3 y3 < <(picture_point "$(awk -v f="$fx" 'BEGIN { print f + 0.075 }')" \
+    "$(awk -v f="$fy" 'BEGIN { print f + 0.06 }')")
+  xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mousemove "$x3" "$y3" mouseup 1
 done
 sleep 1
 page=$(idle_percent)

@@ -15,13 +15,15 @@ fi
 start_display
 start_app
 to_first_page
-# One xdotool process plays the whole scribble: a zigzag over the picture.
-script=("mousemove" "400" "$((300 + 112))" "mousedown" "1")
-for i in $(seq "$moves"); do
-  x=$((400 + (i * 7) % 480))
-  y=$((300 + 112 + (i * 13) % 300))
+# One xdotool process plays the whole scribble: a zigzag over the middle of the picture.
+read -r x0 y0 < <(picture_point 0.15 0.3)
+read -r x1 y1 < <(picture_point 0.85 0.9)
+script=("mousemove" "$x0" "$y0" "mousedown" "1")
+while read -r x y; do
   script+=("mousemove" "$x" "$y" "sleep" "0.004")
-done
+done < <(awk -v n="$moves" -v x0="$x0" -v y0="$y0" -v x1="$x1" -v y1="$y1" 'BEGIN {
+  for (i = 1; i <= n; i++)
+    printf "%d %d\n", x0 + (i * 7) % 480 / 480 * (x1 - x0), y0 + (i * 13) % 300 / 300 * (y1 - y0) }')
 script+=("mouseup" "1")
 : >"$work/trace.mark"
 before=$(cpu_ticks)

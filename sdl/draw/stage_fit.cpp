@@ -11,9 +11,10 @@ StageFit StageFit::forWindow(int widthPx, int heightPx, scene::Size stage) {
   fit.windowWidthPx = std::max(widthPx, 1);
   fit.windowHeightPx = std::max(heightPx, 1);
   fit.scale = std::min(fit.windowWidthPx / stage.w, fit.windowHeightPx / stage.h);
-  // Whole-pixel offsets keep the stage's edges crisp.
-  fit.offsetX = std::floor((fit.windowWidthPx - stage.w * fit.scale) / 2);
-  fit.offsetY = std::floor((fit.windowHeightPx - stage.h * fit.scale) / 2);
+  // Whole-pixel offsets keep the stage's edges crisp. The side the stage fills has no slack,
+  // though rounding may leave it a hair below zero: that must not shift the stage by a pixel.
+  fit.offsetX = std::max(0.0, std::floor((fit.windowWidthPx - stage.w * fit.scale) / 2 + 1e-6));
+  fit.offsetY = std::max(0.0, std::floor((fit.windowHeightPx - stage.h * fit.scale) / 2 + 1e-6));
   return fit;
 }
 

@@ -7,12 +7,14 @@
 # - in a window (--windowed): 1280 x 800 where that fits, smaller where not; the keyboard
 #   going elsewhere keeps it in the foreground, the window hidden sends it to the background
 #   and shown brings it back; the window manager's close request ends it with status 0.
-# Usage: window_desktop.sh APP X_WINDOW_TOOL APP_ID
+# Usage: window_desktop.sh APP X_WINDOW_TOOL LAYOUT_PROBE ASSETS_DIR APP_ID
 set -euo pipefail
 
 app=$1
 tool=$2
-app_id=$3
+probe=$3
+assets=$4
+app_id=$5
 screen_args() { echo "-screen 0 $1x24 -nolisten tcp"; }
 if [ -z "${WINDOW_DESKTOP_PART:-}" ]; then
   # Each part on a screen of its own size.
@@ -77,8 +79,11 @@ if [ "$WINDOW_DESKTOP_PART" = full ]; then
   [ "$(xdotool search --classname "^$app_id\$" | head -1)" = "$window" ] ||
     fail "the window's class is not $app_id"
 
-  # To the menu, where the stamp is written.
-  xdotool mousemove 640 $((550 + 112)) click 1
+  # To the menu, where the stamp is written: the start button of the layouts in force.
+  source "$(dirname "$0")/stage_points.sh"
+  load_stage_points "$probe" "$assets" 1280 1024
+  read -r x y < <(screen_point $(on title buttonColorStart))
+  xdotool mousemove "$x" "$y" click 1
   await_line "store size in bytes: [0-9]*"
   stamp=$(find "$XDG_DATA_HOME" -name shareObjectTime2.json | head -1)
   [ -n "$stamp" ] || fail "no stamp file"

@@ -3,11 +3,16 @@
 # menu and a page each show their own art; the end screen's Rate and promoted-app buttons
 # open their store pages; the banner leaves with its end screen; closing the window ends the
 # app with status 0.
-# Usage: window_walk.sh APP X_WINDOW_TOOL
+# Every position comes from the layouts in force: the family the app picks for the screen's
+# shape (1280 x 1024 here, nearest the 4:3 family), fitted as the app fits it.
+# Usage: window_walk.sh APP X_WINDOW_TOOL LAYOUT_PROBE ASSETS_DIR
 set -euo pipefail
 
 app=$1
 tool=$2
+probe=$3
+assets=$4
+source "$(dirname "${BASH_SOURCE[0]}")/stage_points.sh"
 if [ -z "${WINDOW_WALK_INSIDE:-}" ]; then
   export WINDOW_WALK_INSIDE=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
@@ -31,13 +36,19 @@ fail() {
   exit 1
 }
 
-# The 1280 x 800 stage fills the 1280 x 1024 screen's width: stage y + 112 is screen y.
-top=112
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+load_stage_points "$probe" "$assets" "$screen_w" "$screen_h"
+
+# tap X Y [SLEEP]: a click at a stage point.
 tap() {
-  xdotool mousemove "$1" $(($2 + top)) click 1
+  read -r x y < <(screen_point "$1" "$2")
+  xdotool mousemove "$x" "$y" click 1
   sleep "${3:-0.5}"
 }
-pixel() { "$tool" pixel "$1" $(($2 + top)); }
+pixel() {
+  read -r x y < <(screen_point "$1" "$2")
+  "$tool" pixel "$x" "$y"
+}
 # near X Y R G B: the stage pixel is within 12 of that colour on every channel.
 near() {
   read -r r g b < <(pixel "$1" "$2")
@@ -61,49 +72,58 @@ shot() {
   if [ -n "${E2E_SHOT_DIR:-}" ]; then "$tool" grab "$E2E_SHOT_DIR/$1.png"; fi
 }
 adShown() { near 20 20 32 33 36; }
-closeAd() { tap 1204 68 0.6; }
+# The stand-in interstitial's close button sits in the stage's top right corner; its banner is
+# 320 units wide at the top centre.
+closeAd() { tap $((stage_w - 76)) 68 0.6; }
+banner_x=$(((stage_w - 320) / 2 + 15))
 
 "$app" 2>"$work/stderr" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Little Colours$' | head -1) ||
   fail "no window"
 
-# Title: its start button, on the title's background out to the letterbox.
-await "title start button" 640 640 80 196 110
-expect "title letterbox" 640 -100 255 246 224
+echo "window walk on the $(grep '^family ' <<<"$stage_points" | cut -d' ' -f2) family"
+# Title: its start button (green below its white arrow), on the title's background out to
+# the letterbox.
+await "title start button" $(on title buttonColorStart 0.5 0.9) 80 196 110
+if read -r bx by < <(bar_point); then
+  read -r r g b < <("$tool" pixel "$bx" "$by")
+  ((r == 255 && g == 246 && b == 224)) || fail "title letterbox: $r $g $b at $bx,$by"
+fi
 shot title
-tap 640 550
+tap $(on title buttonColorStart)
 # Menu: the tinted tiles of the categories.
-await "menu Cars tile" 240 180 255 225 220
+await "menu Cars tile" $(on menu ColorCars 0.5 0.22) 255 225 220
 shot menu
-tap 240 250
+tap $(on menu ColorCars)
 # A page: the palette and the picture card on the page's own background.
-await "page red swatch" 86 196 255 0 0
-expect "page background" 640 40 228 241 250
-expect "page picture card" 640 300 255 255 255
+await "page red swatch" $(on page Red) 255 0 0
+expect "page background" $((stage_w / 2)) 30 228 241 250
+read -r paper_x paper_y < <(on page paper 0.5 0)
+expect "page picture card" "$paper_x" $((paper_y + 6)) 255 255 255
 shot page
 
 # On through the Cars pages, closing the interstitials on the way, to the end screen.
 for _ in $(seq 15); do
-  tap 1148 716 0.4
+  tap $(on page '{next}') 0.4
   if adShown; then closeAd; fi
 done
 sleep 1
 if adShown; then closeAd; fi
 # The stand-in banner at the top centre of the end screen.
-await "end-screen banner" 495 25 241 243 244
+await "end-screen banner" "$banner_x" 25 241 243 244
 shot end
-tap 380 610 0.8
-tap 640 610 0.8
+tap $(on end RateButton) 0.8
+tap $(on end PageButton) 0.8
 grep -q "id=io.github.littlecolours.colouringbook" "$work/links" 2>/dev/null ||
   fail "Rate opened no link to the app's own page"
 grep -q "id=io.github.littlecolours.puzzles" "$work/links" 2>/dev/null ||
   fail "the promoted-app button opened no link"
 # Retry: the menu again.
-tap 640 370
-await "menu after Retry" 240 180 255 225 220
+tap $(on end GameRetry)
+await "menu after Retry" $(on menu ColorCars 0.5 0.22) 255 225 220
 # The end screen's banner went with it: it is drawn over the screens, not in them.
-expect "no banner over the menu" 495 25 255 246 224
+expect "no banner over the menu" "$banner_x" 25 255 246 224
 
 "$tool" close "$window"
 status=0

@@ -1,0 +1,43 @@
+// layout-probe ASSETS_DIR WIDTH HEIGHT: what the app shows in a window of that many pixels,
+// for the scripts that drive the real window: the family it picks, as the app picks it, and
+// where the stage lies, as the app fits it; then every object of that family's layouts:
+//   family NAME
+//   stage W H
+//   fit SCALE OFFSET_X OFFSET_Y          window pixel = stage unit * SCALE + OFFSET
+//   object LAYOUT NAME X Y W H           bounds in stage units
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/scene/layout_families.h"
+#include "screens/required_objects.h"
+#include "sdl/draw/stage_fit.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: layout-probe ASSETS_DIR WIDTH HEIGHT\n");
+    return 2;
+  }
+  try {
+    const auto families =
+        scene::LayoutFamilies::load(std::string(argv[1]) + "/layouts", screens::requiredObjects());
+    const int width = std::stoi(argv[2]);
+    const int height = std::stoi(argv[3]);
+    const auto& family = families.nearest(width, height);
+    const auto stage = family.layouts.stage();
+    const auto fit = sdl::StageFit::forWindow(width, height, stage);
+    std::printf("family %s\nstage %g %g\nfit %.6f %g %g\n", family.name.c_str(), stage.w, stage.h,
+                fit.scale, fit.offsetX, fit.offsetY);
+    for (const auto& [layout, names] : screens::requiredObjects()) {
+      for (const auto& object : family.layouts.layout(layout).objects) {
+        const auto& b = object.bounds;
+        std::printf("object %s %s %g %g %g %g\n", layout.c_str(), object.name.c_str(), b.x, b.y,
+                    b.w, b.h);
+      }
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "layout-probe: %s\n", e.what());
+    return 1;
+  }
+}
