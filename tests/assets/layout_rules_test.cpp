@@ -348,7 +348,7 @@ TEST_P(MillimetreTest, ControlsMeasureWhatAFingerNeeds) {
   EXPECT_GE(card * mm, device.card - kSlack) << "a category card is too small";
 
   double endButton = kNone;
-  const auto required = screens::requiredObjects();
+  const auto required = app::requiredObjects();
   for (const auto& name : required.at("end")) {
     const ObjectLayout* object = find(layouts.layout("end"), name);
     ASSERT_NE(object, nullptr) << name;

@@ -9,8 +9,8 @@
 #include <exception>
 #include <string>
 
+#include "app/required_objects.h"
 #include "platform/scene/layout_families.h"
-#include "screens/required_objects.h"
 #include "sdl/draw/stage_fit.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto families =
-        scene::LayoutFamilies::load(std::string(argv[1]) + "/layouts", screens::requiredObjects());
+        scene::LayoutFamilies::load(std::string(argv[1]) + "/layouts", app::requiredObjects());
     const int width = std::stoi(argv[2]);
     const int height = std::stoi(argv[3]);
     const auto& family = families.nearest(width, height);
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     const auto fit = sdl::StageFit::forWindow(width, height, stage);
     std::printf("family %s\nstage %g %g\nfit %.6f %g %g\n", family.name.c_str(), stage.w, stage.h,
                 fit.scale, fit.offsetX, fit.offsetY);
-    for (const auto& [layout, names] : screens::requiredObjects()) {
+    for (const auto& [layout, names] : app::requiredObjects()) {
       for (const auto& object : family.layouts.layout(layout).objects) {
         const auto& b = object.bounds;
         std::printf("object %s %s %g %g %g %g\n", layout.c_str(), object.name.c_str(), b.x, b.y,
