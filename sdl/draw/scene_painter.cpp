@@ -85,8 +85,8 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
   }
 }
 
-void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box, Uint8 alpha,
-                 Uint8 shade) {
+void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box,
+                 Uint8 alpha, Uint8 shade) {
   if (texture == nullptr) {
     return;
   }

@@ -47,8 +47,8 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
   }
 
   static const scene::LayoutFamilies& families() {
-    static const scene::LayoutFamilies loaded = scene::LayoutFamilies::load(
-        std::string(ASSETS_DIR) + "/layouts", app::requiredObjects());
+    static const scene::LayoutFamilies loaded =
+        scene::LayoutFamilies::load(std::string(ASSETS_DIR) + "/layouts", app::requiredObjects());
     return loaded;
   }
   static const scene::LayoutLibrary& family(const std::string& name) {
@@ -173,19 +173,19 @@ TEST_P(WindowRenderTest, AHeldPressChangesOnlyThePressedControlUntilItsRelease) 
       const auto box =
           sdl::StageFit::forWindow(1280, 1024, root.stage()).toPixels(object->bounds());
 
-      root.press(centre);
+      root.pointer(scene::PointerEvent::press, centre);
       draw();
       expectChangedOnlyWithin(before, frame(), box, what + " pressed");
 
       // A finger sliding off lets the control go; it is pressed again when it comes back.
-      root.move({centre.x, -50});
+      root.pointer(scene::PointerEvent::move, {centre.x, -50});
       draw();
       EXPECT_EQ(frame(), before) << what << ": still drawn pressed with the finger off it";
-      root.move(centre);
+      root.pointer(scene::PointerEvent::move, centre);
       draw();
       expectChangedOnlyWithin(before, frame(), box, what + " pressed again");
 
-      root.release(centre);
+      root.pointer(scene::PointerEvent::release, centre);
       draw();
       EXPECT_EQ(frame(), before) << what << ": still drawn pressed after the release";
     }
