@@ -94,7 +94,9 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
 for path in ./usr/bin/colouring-book ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-  ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/colouring-book/layouts/title.json \
+  ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/colouring-book/layouts/families.json \
+  ./usr/share/colouring-book/layouts/16x10/title.json \
+  ./usr/share/colouring-book/layouts/wide/page.json \
   ./usr/share/colouring-book/fonts/Andika-Regular.ttf ./usr/share/doc/colouring-book/copyright; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
