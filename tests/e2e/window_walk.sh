@@ -4,7 +4,8 @@
 # open their store pages; the banner leaves with its end screen; closing the window ends the
 # app with status 0.
 # Every position comes from the layouts in force: the family the app picks for the screen's
-# shape (1280 x 1024 here, nearest the 4:3 family), fitted as the app fits it.
+# shape (1280 x 1024 unless WINDOW_WALK_SCREEN says WxH; that is nearest the 4:3 family), fitted
+# as the app fits it.
 # Usage: window_walk.sh APP X_WINDOW_TOOL LAYOUT_PROBE ASSETS_DIR
 set -euo pipefail
 
@@ -15,7 +16,7 @@ assets=$4
 source "$(dirname "${BASH_SOURCE[0]}")/stage_points.sh"
 if [ -z "${WINDOW_WALK_INSIDE:-}" ]; then
   export WINDOW_WALK_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${WINDOW_WALK_SCREEN:-1280x1024}x24 -nolisten tcp" "$0" "$@"
 fi
 
 work=$(mktemp -d)
