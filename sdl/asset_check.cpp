@@ -4,22 +4,50 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <array>
-#include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/sdl_handles.h"
+#include "sdl/draw/svg_cost.h"
+#include "sdl/services/wav_format.h"
 
 namespace sdl {
 namespace {
 
-// Parsing is what finds a broken file; a tiny raster keeps the check cheap.
+std::optional<std::string> tooCostly(const std::filesystem::path& file, const SvgCost& cost) {
+  if (auto over = overSvgLimit(cost)) {
+    return file.string() + ": too costly to draw (" + *over + ")";
+  }
+  return std::nullopt;
+}
+
+// What the drawing will cost is read from its text against fixed limits; then parsing finds a
+// broken file, and a tiny raster keeps that cheap.
 std::optional<std::string> checkSvg(const std::filesystem::path& file) {
-  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (source == nullptr) {
+  std::error_code error;
+  auto size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || !in) {
     return file.string() + ": cannot be read";
   }
+  // A file too big is refused before it is read.
+  if (static_cast<double>(size) > kMostSvgBytes) {
+    SvgCost big;
+    big.bytes = static_cast<double>(size);
+    return tooCostly(file, big);
+  }
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  auto measure = measureSvg(text);
+  if (!measure.cost) {
+    return file.string() + ": not a usable SVG drawing (" + measure.problem + ")";
+  }
+  if (auto problem = tooCostly(file, *measure.cost)) {
+    return problem;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 4, 4);
   SDL_RWclose(source);
   if (surface == nullptr) {
@@ -30,21 +58,13 @@ std::optional<std::string> checkSvg(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> checkWav(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return file.string() + ": cannot be read";
-  }
-  std::array<char, 12> header{};
-  in.read(header.data(), header.size());
-  if (!in || std::memcmp(header.data(), "RIFF", 4) != 0 ||
-      std::memcmp(header.data() + 8, "WAVE", 4) != 0) {
-    return file.string() + ": not a WAV sound";
+  if (auto problem = wavProblem(file)) {
+    return file.string() + ": " + *problem;
   }
   return std::nullopt;
 }
 
 }  // namespace
-
 std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
                                        const std::vector<std::string>& drawings,
                                        const std::vector<std::string>& sounds) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -101,6 +102,9 @@ int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A log whose reader has gone (stderr into a closed pipe) must not end the app: the write
+  // fails instead, and a failed log line is nothing.
+  std::signal(SIGPIPE, SIG_IGN);
   const auto line = sdl::parseCommandLine({argv + 1, argv + argc});
   switch (line.action) {
     case sdl::CommandLine::Action::help:

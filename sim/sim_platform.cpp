@@ -15,6 +15,7 @@ SimPlatform::SimPlatform(Transcript& transcript, const scene::LayoutLibrary& lay
 
 void SimPlatform::reset(const AdSettings& ads) {
   display_.reset();
+  audio_.reset();
   timers_.reset();
   lifecycle_.reset();
   ads_.reset(ads);

@@ -34,13 +34,15 @@ class SimPlatform : public platform::Platform {
   platform::DebugLog& log() override { return log_; }
 
   SimDisplay& simDisplay() { return display_; }
+  SimAudio& simAudio() { return audio_; }
   SimTimers& simTimers() { return timers_; }
   SimLifecycle& simLifecycle() { return lifecycle_; }
   SimClock& simClock() { return clock_; }
   SimAds& simAds() { return ads_; }
   SimStoreService& simStore() { return store_; }
 
-  // What a new launch finds: an empty screen, no handlers, no timers, a fresh ad service.
+  // What a new launch finds: an empty screen, no handlers, no sounds, no timers, a fresh ad
+  // service.
   void reset(const AdSettings& ads);
 
  private:

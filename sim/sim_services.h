@@ -11,9 +11,9 @@
 #include "platform/debug_log.h"
 #include "platform/lifecycle.h"
 #include "platform/links.h"
-#include "sim/transcript.h"
 #include "platform/timers.h"
 #include "platform/wall_clock.h"
+#include "sim/transcript.h"
 
 namespace sim {
 
@@ -24,6 +24,10 @@ class SimAudio : public platform::Audio {
   void play(platform::SoundId sound) override;
   std::optional<platform::PlaybackId> playLooped(std::string_view name, int startMs, int loops,
                                                  double volume) override;
+
+  // A new launch loads its sounds afresh.
+  void reset() { names_.clear(); }
+  std::size_t loadedCount() const { return names_.size(); }
 
  private:
   Transcript& transcript_;

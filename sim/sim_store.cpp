@@ -4,6 +4,13 @@
 
 namespace sim {
 
+std::optional<std::string> SimStore::readFailure() const {
+  if (!unreadable_) {
+    return std::nullopt;
+  }
+  return "read: Input/output error";
+}
+
 std::size_t SimStore::sizeBytes() const {
   if (current_.raw) {
     return current_.raw->size();
@@ -28,6 +35,10 @@ void SimStore::writeNumber(std::string_view key, double value) {
 
 bool SimStore::flush() {
   transcript_.line("store flush");
+  // As the file store does: what could not be read is never written over.
+  if (unreadable_) {
+    return false;
+  }
   flushed_ = current_;
   return true;
 }

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "sim/transcript.h"
 #include "platform/store.h"
 #include "platform/store_codec.h"
+#include "sim/transcript.h"
 
 namespace sim {
 
@@ -22,14 +22,25 @@ class SimStore : public platform::Store {
  public:
   SimStore(Transcript& transcript, std::string name)
       : transcript_(transcript), name_(std::move(name)) {}
+  std::optional<std::string> readFailure() const override;
   std::size_t sizeBytes() const override;
   std::optional<double> readNumber(std::string_view key) const override;
   void writeNumber(std::string_view key, double value) override;
   bool flush() override;
 
   void setContent(StoreContent content);
-  // Forgets what was written since the last flush, as ending the app does.
-  void dropUnflushed() { current_ = flushed_; }
+  // Forgets what was written since the last flush, as ending the app does, and reads
+  // normally again.
+  void dropUnflushed() {
+    current_ = flushed_;
+    unreadable_ = false;
+  }
+  // For this launch, reading fails with an I/O error: the store shows nothing, and no flush
+  // replaces what it holds.
+  void failReadThisLaunch() {
+    current_ = {};
+    unreadable_ = true;
+  }
   const StoreContent& content() const { return current_; }
 
  private:
@@ -37,6 +48,7 @@ class SimStore : public platform::Store {
   std::string name_;
   StoreContent current_;
   StoreContent flushed_;
+  bool unreadable_ = false;
 };
 
 class SimStoreService : public platform::StoreService {

@@ -2,9 +2,74 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <vector>
+
 #include "sdl/draw/sdl_handles.h"
 
 namespace sdl {
+namespace {
+
+// An SDL stream that only appends to a byte buffer. The PNG writer does not check its writes,
+// so it encodes here, and the file is written with every write and the close checked.
+std::vector<unsigned char>& bufferOf(SDL_RWops* stream) {
+  return *static_cast<std::vector<unsigned char>*>(stream->hidden.unknown.data1);
+}
+
+struct FreeStream {
+  void operator()(SDL_RWops* stream) const { SDL_FreeRW(stream); }
+};
+
+std::unique_ptr<SDL_RWops, FreeStream> appendingStream(std::vector<unsigned char>& buffer) {
+  std::unique_ptr<SDL_RWops, FreeStream> stream(SDL_AllocRW());
+  if (!stream) {
+    return stream;
+  }
+  stream->hidden.unknown.data1 = &buffer;
+  stream->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(bufferOf(self).size());
+  };
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    // Only asking where it stands: the stream cannot go back.
+    auto end = static_cast<Sint64>(bufferOf(self).size());
+    return offset == 0 && whence != RW_SEEK_SET ? end : SDL_SetError("cannot seek");
+  };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    bufferOf(self).insert(bufferOf(self).end(), bytes, bytes + size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops*) { return 0; };
+  return stream;
+}
+
+std::optional<std::string> writeFile(const std::string& file,
+                                     const std::vector<unsigned char>& bytes) {
+  auto failed = [&file](int error) {
+    return "cannot write " + file + ": " + std::generic_category().message(error);
+  };
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) {
+    return failed(errno);
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  int error = errno;
+  // The close writes what is still buffered: a full disk often shows only there.
+  if (std::fclose(out) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    return failed(error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> saveFrame(SDL_Renderer* renderer, const std::string& file) {
   int w = 0;
@@ -27,10 +92,12 @@ std::optional<std::string> saveFrame(SDL_Renderer* renderer, const std::string& 
       bytes[y * surface->pitch + x * 4 + 3] = 255;
     }
   }
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    return "cannot write " + file + ": " + SDL_GetError();
+  std::vector<unsigned char> png;
+  auto stream = appendingStream(png);
+  if (!stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    return "cannot encode " + file + ": " + SDL_GetError();
   }
-  return std::nullopt;
+  return writeFile(file, png);
 }
 
 }  // namespace sdl

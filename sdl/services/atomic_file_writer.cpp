@@ -47,7 +47,13 @@ bool writeFileAtomically(const std::filesystem::path& folder, const std::string&
   std::filesystem::create_directories(folder, ignored);
   const std::filesystem::path target = folder / fileName;
   const std::filesystem::path temp = folder / (fileName + ".tmp");
-  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+  // Whatever a crash or someone else left at the temporary name goes first (a link goes,
+  // not what it points at), and the new file is made afresh: an existing one is never opened,
+  // so no link can send the bytes into another file and no pipe can block for ever.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    return false;
+  }
+  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.valid()) {
     return false;
   }

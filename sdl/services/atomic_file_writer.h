@@ -8,8 +8,9 @@
 
 namespace sdl {
 
-// Writes bytes to a temporary file beside the target, syncs it, renames it over the
-// target and syncs the folder. False when any step failed; the target is then untouched.
+// Writes bytes to a fresh temporary file beside the target (<name>.tmp, whatever was there
+// removed first), syncs it, renames it over the target and syncs the folder. False when any
+// step failed; the target is then untouched.
 bool writeFileAtomically(const std::filesystem::path& folder, const std::string& fileName,
                          std::string_view bytes);
 

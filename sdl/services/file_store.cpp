@@ -5,14 +5,15 @@
 
 namespace sdl {
 
-FileStore::FileStore(std::filesystem::path folder, std::string fileName)
+FileStore::FileStore(std::filesystem::path folder, std::string fileName, const FileCalls& calls)
     : folder_(std::move(folder)), fileName_(std::move(fileName)) {
   if (folder_.empty()) {
     return;
   }
-  StoreFileContent content = readStoreFile(folder_ / fileName_);
+  StoreFileContent content = readStoreFile(folder_ / fileName_, calls);
   values_ = std::move(content.values);
   sizeBytes_ = content.sizeBytes;
+  readFailure_ = std::move(content.failure);
 }
 
 std::size_t FileStore::sizeBytes() const {
@@ -39,6 +40,10 @@ void FileStore::writeNumber(std::string_view key, double value) {
 }
 
 bool FileStore::flush() {
+  // What could not be read may be a good stamp on a flaky card: writing over it would lose it.
+  if (readFailure_) {
+    return false;
+  }
   // Nothing written since the file was read or last saved: the file already holds it all,
   // and a store never written leaves no file behind.
   if (!unsaved_) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "sdl/services/wav_format.h"
+
 namespace sdl {
 namespace {
 
@@ -73,6 +75,11 @@ MixerAudio::Chunk MixerAudio::loadChunk(std::string_view name) const {
     return nullptr;
   }
   std::filesystem::path file = soundsDir_ / (std::string(name) + ".wav");
+  // Checked first: loading converts the whole sound to the mixer's format at once.
+  if (auto problem = wavProblem(file)) {
+    std::fprintf(stderr, "Cannot load the sound %s: %s\n", file.c_str(), problem->c_str());
+    return nullptr;
+  }
   Chunk chunk(Mix_LoadWAV(file.c_str()));
   if (!chunk) {
     std::fprintf(stderr, "Cannot load the sound %s: %s\n", file.c_str(), Mix_GetError());

@@ -2,12 +2,14 @@
 // service that wrote it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "sdl/services/file_store_service.h"
 #include "sdl/services/store_file_name.h"
 #include "sdl/services/store_folder.h"
 #include "tests/sdl_services/temp_folder.h"
+#include "tests/sdl_services/unprivileged_run.h"
 
 namespace sdl_services_test {
 namespace {
@@ -40,6 +42,53 @@ TEST(StoreFolder, LiesUnderTheDataHome) {
   auto folder = sdl::storeFolder();
   EXPECT_EQ(folder, home.path() / "littlecolours" / "colouring-book" / "");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// The XDG rules: an empty value is unset, a relative one is ignored, and with neither variable
+// usable there is no folder (the app then runs without saving). "<tmp>" stands for a fresh
+// folder that is also the working folder, where a relative value would land.
+TEST(StoreFolder, FollowsTheXdgRulesForEmptyAndRelativeValues) {
+  struct Case {
+    const char* xdgDataHome;  // null: unset
+    const char* home;
+    const char* folder;
+  };
+  const char* fromData = "<tmp>/data/littlecolours/colouring-book/";
+  const char* fromHome = "<tmp>/home/.local/share/littlecolours/colouring-book/";
+  const Case cases[] = {
+      {"<tmp>/data", "<tmp>/home", fromData},
+      {"<tmp>/data", "", fromData},
+      {nullptr, "<tmp>/home", fromHome},
+      {"", "<tmp>/home", fromHome},
+      {"data", "<tmp>/home", fromHome},
+      {"", "", ""},
+      {nullptr, nullptr, ""},
+      {"data", "home", ""},
+  };
+  for (const auto& c : cases) {
+    TempFolder work;
+    const std::string tmp = work.path().string();
+    auto expand = [&tmp](std::string value) {
+      if (value.rfind("<tmp>", 0) == 0) {
+        value.replace(0, 5, tmp);
+      }
+      return value;
+    };
+    // In a child process when the tests run as root, so that a wrong folder at the root of
+    // the file system cannot be made; the environment and working folder are put back after.
+    std::string got = runUnprivileged(work.path(), [&] {
+      ScopedEnvironment data("XDG_DATA_HOME",
+                             c.xdgDataHome ? expand(c.xdgDataHome).c_str() : nullptr);
+      ScopedEnvironment home("HOME", c.home ? expand(c.home).c_str() : nullptr);
+      auto previous = std::filesystem::current_path();
+      std::filesystem::current_path(work.path());
+      std::string folder = sdl::storeFolder().string();
+      std::filesystem::current_path(previous);
+      return folder;
+    });
+    EXPECT_EQ(got, expand(c.folder))
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+  }
 }
 
 class FileStoreTest : public ::testing::Test {

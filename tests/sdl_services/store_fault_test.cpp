@@ -38,11 +38,12 @@ struct Outcome {
   bool flushed = false;
   bool newStampKept = false;
   bool oldLeftWhole = false;
+  bool readFailed = false;
 };
 
 std::string describe(const Outcome& o) {
-  return "size " + std::to_string(o.sizeBytes) + ", now " +
-         (o.now ? platform::formatNumber(*o.now) : "absent") + ", flush " +
+  return std::string(o.readFailed ? "read failed, " : "") + "size " + std::to_string(o.sizeBytes) +
+         ", now " + (o.now ? platform::formatNumber(*o.now) : "absent") + ", flush " +
          (o.flushed ? "ok" : "failed") + ", new stamp " + (o.newStampKept ? "kept" : "not kept") +
          ", old file " + (o.oldLeftWhole ? "whole" : "replaced");
 }
@@ -105,6 +106,7 @@ std::string runCase(const FaultCase& c) {
   sdl::FileStoreService service(folder);
   auto& store = service.open(kStoreName);
   Outcome got;
+  got.readFailed = store.readFailure().has_value();
   got.sizeBytes = store.sizeBytes();
   got.now = store.readNumber("now");
   store.writeNumber("now", kNewStamp);
@@ -174,12 +176,14 @@ std::vector<FaultCase> faultCases() {
        [](const fs::path&, const fs::path& file) { fs::remove_all(file); }},
       {"a pipe", [](const fs::path&, const fs::path& file) { ::mkfifo(file.c_str(), 0644); },
        kEmptyRepaired, nullptr},
+      // A file it may not read may hold a good stamp: it is reported, and never written over.
       {"unreadable",
        [](const fs::path&, const fs::path& file) {
          writeBytes(file, kOldFile);
          setMode(file, fs::perms::none);
        },
-       kEmptyRepaired, nullptr},
+       {0, std::nullopt, false, false, true, true},
+       nullptr},
       {"folder unwritable",
        [](const fs::path& folder, const fs::path& file) {
          writeBytes(file, kOldFile);

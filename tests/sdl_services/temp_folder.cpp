@@ -30,20 +30,28 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-TempDataHome::TempDataHome() {
-  if (const char* set = std::getenv("XDG_DATA_HOME")) {
+ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : name_(name) {
+  if (const char* set = std::getenv(name)) {
     previous_ = set;
   }
-  ::setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);
-}
-
-TempDataHome::~TempDataHome() {
-  if (previous_) {
-    ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
+  if (value != nullptr) {
+    ::setenv(name, value, 1);
   } else {
-    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv(name);
   }
 }
+
+ScopedEnvironment::~ScopedEnvironment() {
+  if (previous_) {
+    ::setenv(name_.c_str(), previous_->c_str(), 1);
+  } else {
+    ::unsetenv(name_.c_str());
+  }
+}
+
+TempDataHome::TempDataHome() : dataHome_("XDG_DATA_HOME", folder_.path().c_str()) {}
+
+TempDataHome::~TempDataHome() = default;
 
 std::optional<std::string> fileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -20,6 +20,19 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// An environment variable set (or, for null, unset) for a scope, then put back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value);
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
+};
+
 class TempDataHome {
  public:
   TempDataHome();
@@ -30,7 +43,7 @@ class TempDataHome {
 
  private:
   TempFolder folder_;
-  std::optional<std::string> previous_;
+  ScopedEnvironment dataHome_;
 };
 
 // The whole content of a file, or nothing when it cannot be read.

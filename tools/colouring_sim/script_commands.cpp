@@ -76,6 +76,10 @@ constexpr std::size_t kAnyCount = 1000000;
 // A shot is a whole window's pixels held at once: no screen is wider or taller than this.
 constexpr long long kMaxDisplay = 8192;
 
+// Far more moves than any scenario or soak needs (the soak's strokes have 250), and a stroke
+// of them is still only a few tens of megabytes.
+constexpr long long kMostDragMoves = 1000000;
+
 }  // namespace
 
 const std::vector<ScriptRunner::Command> ScriptRunner::kCommands{
@@ -150,8 +154,10 @@ void ScriptRunner::store(const Line& line) {
   } else if (words[1] == "raw" && line.args() >= 2) {
     std::string text = line.text.substr(line.text.find("raw") + 4);
     storeSetUp_ = sim::StoreContent{{}, text};
+  } else if (words[1] == "unreadable" && line.args() == 1) {
+    storeUnreadable_ = true;
   } else {
-    error(line.number, "store takes empty, now VALUE or raw TEXT");
+    error(line.number, "store takes empty, now VALUE, raw TEXT or unreadable");
   }
 }
 
@@ -242,6 +248,12 @@ void ScriptRunner::drag(const Line& line) {
   }
   auto steps = optionalCount(line, 5, 8);
   if (!steps) {
+    return;
+  }
+  // Each move on a page adds a point to the stroke, as a finger's moves do; a count no finger
+  // could make would only grow the stroke until memory runs out.
+  if (*steps > kMostDragMoves) {
+    error(line.number, "drag takes at most " + std::to_string(kMostDragMoves) + " moves");
     return;
   }
   pointer(scene::PointerEvent::press, p[0], p[1]);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "colouring/palette_table.h"
 #include "platform/number_text.h"
@@ -84,6 +85,9 @@ void ScriptRunner::launch() {
   if (storeSetUp_) {
     store_.store(std::string(unlock::kStoreName)).setContent(*storeSetUp_);
     storeSetUp_.reset();
+  }
+  if (std::exchange(storeUnreadable_, false)) {
+    store_.store(std::string(unlock::kStoreName)).failReadThisLaunch();
   }
   ended_ = false;
   controller_ = std::make_unique<app::AppController>(platform_);

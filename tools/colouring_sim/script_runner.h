@@ -93,6 +93,7 @@ class ScriptRunner {
   sim::AdSettings adSettings_;
   scene::Size display_ = scene::kDefaultStage;
   std::optional<sim::StoreContent> storeSetUp_;
+  bool storeUnreadable_ = false;  // for the next launch only
   std::unique_ptr<app::AppController> controller_;
   Shooter shooter_;
   bool ended_ = false;
