@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "screens/required_objects.h"
+#include "app/required_objects.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 
@@ -20,7 +20,7 @@ class DriverFaults : public testing::Test {
   std::string transcript() const { return out_.str(); }
 
   scene::LayoutLibrary layouts_ =
-      scene::LayoutLibrary::load(kAssets / "layouts", screens::requiredObjects());
+      scene::LayoutLibrary::load(kAssets / "layouts", app::requiredObjects());
   std::ostringstream out_;
   colouring_sim::ScriptRunner runner_{out_, layouts_};
   int lines_ = 0;
