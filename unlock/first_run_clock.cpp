@@ -25,9 +25,17 @@ void FirstRunClock::refreshAge() {
   auto& log = c_.log;
   auto& clock = c_.clock;
   timeStamp = &c_.store.open(std::string(kStoreName));
+  // A store that could not be read may hold a good stamp (a flaky card, a network home): a
+  // fresh one written over it would start the count again. The age stays unknown this run,
+  // so nothing opens and no badge moves; a later run that can read it finds the stamp whole.
+  if (auto failure = timeStamp->readFailure()) {
+    log.line("store unreadable (" + *failure + ")");
+    ageMS = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
   std::optional<double> stamp = timeStamp->readNumber(kStampKey);
-  // A store with no usable stamp (empty, truncated, garbage, not finite) starts the count
-  // afresh; left alone it would keep the extra content locked for ever.
+  // A store that was read and holds no usable stamp (empty, truncated, garbage, not finite)
+  // starts the count afresh; left alone it would keep the extra content locked for ever.
   if (timeStamp->sizeBytes() == 0 || !stamp || !std::isfinite(*stamp)) {
     log.line("created...");
     timeStamp->writeNumber(kStampKey, clock.nowMs());

@@ -24,7 +24,9 @@ class FirstRunClock {
 
   static const std::array<platform::BoundControl<FirstRunClock>, 3> kBoundControls;
 
-  // Reads the stamp (writing one where there is none usable) and works out the age.
+  // Reads the stamp (writing one where the store was read and holds none usable) and works
+  // out the age; a store that could not be read is logged, not written, and leaves the age
+  // unknown (NaN).
   void refreshAge();
   double ageMs() const { return ageMS; }
   // Neither holds at exactly five days, nor before the first refresh.
