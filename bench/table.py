@@ -18,6 +18,7 @@ FIRST_FRAME_BUDGET_MS = 150
 IDLE_BUDGET_PERCENT = 0.5
 EVENT_TO_PRESENT_P99_BUDGET_MS = 16.7
 CPU_PER_1000_MOVES_BUDGET_MS = 500
+SLOWEST_PICTURE_BUDGET_MS = 100
 
 
 def load(files):
@@ -215,6 +216,12 @@ def main(args):
     if throughput is not None:
         rows.append((f"Headless driver, session of {int(throughput['events'])} events",
                      f"{throughput['events_per_s'] / 1e6:.2f} M events/s", "", ""))
+    picture = find(runs, "slowestPicture")
+    if picture is not None:
+        rows.append((f"Slowest of the {int(picture['pictures'])} pictures rasterised at its size "
+                     f"({picture.get('label', '?')})",
+                     f"{picture['slowest_ms']:.1f} ms", f"< {SLOWEST_PICTURE_BUDGET_MS} ms",
+                     verdict(picture["slowest_ms"] < SLOWEST_PICTURE_BUDGET_MS)))
     rows += window_rows(load_window(window_file) if window_file else None)
 
     model, cpus = machine()
