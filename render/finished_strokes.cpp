@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "render/capsule.h"
@@ -95,13 +96,11 @@ scene::PixelRect FinishedStrokes::drawInto(const BufferMapping& buffer, std::spa
     // the redraw is the one piece of work that keeps a child waiting for long.
     const int bandCount = (bands.bottom - bands.top + bands.rows - 1) / bands.rows;
     if (std::thread::hardware_concurrency() > 1 && bandCount >= 4) {
-      scene::PixelRect helped;
-      {
-        std::jthread helper(
-            [&] { helped = drawBands(buffer, bands, 1, 2, scratch_[1], pixels, shown); });
-        changed = drawBands(buffer, bands, 0, 2, scratch_[0], pixels, shown);
-      }
-      changed = changed.united(helped);
+      auto helper = std::async(std::launch::async, [&] {
+        return drawBands(buffer, bands, 1, 2, scratch_[1], pixels, shown);
+      });
+      changed = drawBands(buffer, bands, 0, 2, scratch_[0], pixels, shown);
+      changed = changed.united(helper.get());
     } else {
       changed = drawBands(buffer, bands, 0, 1, scratch_[0], pixels, shown);
     }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "sdl/host.h"
+
 namespace sdl {
 namespace {
 
@@ -76,8 +78,7 @@ void setStartHints() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // A tap that focuses the window is still a tap.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Desktop compositors keep running when a full-screen window is up.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  host::setHints();
   // The desktop finds the window's menu entry, and so its name and icon in the task bar, by
   // the window's class (X11) or app id (Wayland): the menu entry's name, not the binary's.
   // COLOURING_APP_ID comes from the build. A class set by the user stays.
@@ -145,7 +146,7 @@ void enterFullScreen(AppWindow& app) {
   if (app.mode == WindowMode::windowed) {
     return;
   }
-  SDL_SetWindowFullscreen(app.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  host::enterFullScreen(app.window.get());
 }
 
 SDL_Rect windowedBounds(const SDL_Rect& usable) {

@@ -20,6 +20,7 @@
 #include "sdl/display_check.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/frame_trace.h"
+#include "sdl/host.h"
 #include "sdl/main_loop.h"
 #include "sdl/sdl_platform.h"
 #include "sdl/window_icon.h"
@@ -119,10 +120,12 @@ int main(int argc, char** argv) {
     case sdl::CommandLine::Action::run:
       break;
   }
+  int status = 1;
   try {
-    return run(platform::assetsDir(argv[0]), line.window);
+    status = run(platform::assetsDir(argv[0]), line.window);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "colouring-book: %s\n", e.what());
-    return 1;
   }
+  sdl::host::ended();
+  return status;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sdl/host.h"
+
 namespace sdl {
 namespace {
 
@@ -76,7 +78,7 @@ void MainLoop::run() {
   refit();
   while (!ended()) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waitTimeoutMs(nowMs())) != 0) {
+    if (host::waitEvent(event, waitTimeoutMs(nowMs())) != 0) {
       handle(event);
       // Everything already queued is handled before the next frame, so a burst of moves
       // costs one redraw.

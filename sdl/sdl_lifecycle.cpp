@@ -1,6 +1,6 @@
 #include "sdl/sdl_lifecycle.h"
 
-#include <SDL.h>
+#include "sdl/host.h"
 
 namespace sdl {
 
@@ -13,7 +13,7 @@ void SdlLifecycle::onActivate(std::function<void()> handler) {
 }
 
 void SdlLifecycle::keepAwake() {
-  SDL_DisableScreenSaver();
+  host::keepAwake();
 }
 
 bool SdlLifecycle::deactivate() {

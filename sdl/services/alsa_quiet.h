@@ -15,7 +15,7 @@ class AlsaQuiet {
   AlsaQuiet& operator=(const AlsaQuiet&) = delete;
 
  private:
-  void* library_ = nullptr;
+  [[maybe_unused]] void* library_ = nullptr;  // only where ALSA can be loaded
 };
 
 }  // namespace sdl

@@ -1,5 +1,6 @@
 #include "sdl/services/file_store.h"
 
+#include "sdl/host.h"
 #include "sdl/services/atomic_file_writer.h"
 #include "sdl/services/store_file_reader.h"
 
@@ -53,6 +54,7 @@ bool FileStore::flush() {
     return false;
   }
   unsaved_ = false;
+  host::storeReplaced();
   return true;
 }
 

@@ -1,0 +1,34 @@
+// The desktop: SDL does it all.
+#include "sdl/host.h"
+
+namespace sdl::host {
+
+void setHints() {
+  // Desktop compositors keep running when a full-screen window is up.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void enterFullScreen(SDL_Window* window) {
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int waitEvent(SDL_Event& event, int timeoutMs) {
+  return SDL_WaitEventTimeout(&event, timeoutMs);
+}
+
+void storeReplaced() {
+  // The file writer has synced the file and its folder: it is on disk.
+}
+
+void openLink(const char* url) {
+  // Whether a browser came up is not the app's concern: the child just stays in the app.
+  SDL_OpenURL(url);
+}
+
+void keepAwake() {
+  SDL_DisableScreenSaver();
+}
+
+void ended() {}
+
+}  // namespace sdl::host

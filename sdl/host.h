@@ -1,0 +1,33 @@
+// What the app's surroundings add to SDL. A desktop session adds little; a web page more:
+// full screen only from a tap, a wait the page can wake, the browser's storage to copy the
+// store into, links in a new tab, and a closed screen once the app has ended. One of
+// desktop/ and web/ implements it.
+#pragma once
+
+#include <SDL.h>
+
+namespace sdl::host {
+
+// Hints of this host, set before SDL starts.
+void setHints();
+
+// Once the first frame is out. On the desktop the window goes full screen now; a page may
+// only ask from a tap, which its own script does.
+void enterFullScreen(SDL_Window* window);
+
+// The next event, waiting at most timeoutMs (-1: until one comes); 0 when none came.
+int waitEvent(SDL_Event& event, int timeoutMs);
+
+// A store file has just been replaced in the store folder.
+void storeReplaced();
+
+// Opens a link outside the app.
+void openLink(const char* url);
+
+// Keeps the screen on while the app shows.
+void keepAwake();
+
+// The loop has ended and SDL is closed.
+void ended();
+
+}  // namespace sdl::host

@@ -1,0 +1,75 @@
+// The web page around the app. The runtime glue (runtime.js) and the page's own script
+// (page/page.js) do what SDL cannot do from inside a page; this file calls them.
+#include <emscripten.h>
+
+#include "sdl/host.h"
+
+// Gives the browser its thread back until a timer or an SDL event (the watch below) wakes
+// the loop: an idle page asks for nothing. The main loop is suspended meanwhile (ASYNCIFY).
+EM_ASYNC_JS(void, colouring_sleep, (int timeoutMs), { await Module.colouringSleep(timeoutMs); });
+EM_JS(void, colouring_wake, (), { Module.colouringWake(); });
+EM_JS(void, colouring_persist, (), { Module.colouringPersist(); });
+EM_JS(void, colouring_open_link, (const char* url),
+      { Module.colouringOpenLink(UTF8ToString(url)); });
+EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
+EM_JS(void, colouring_ended, (), { Module.colouringEnded(); });
+
+namespace {
+
+// Every event SDL queues (a touch, a resize, the page's visibility) wakes a sleeping loop.
+int wakeOnEvent(void* /*unused*/, SDL_Event* /*event*/) {
+  colouring_wake();
+  return 0;
+}
+
+}  // namespace
+
+// The page's visibility, from its script: hidden is the app going to the background.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_page_shown(int shown) {
+  SDL_Event event{};
+  event.type = shown != 0 ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&event);
+}
+
+namespace sdl::host {
+
+void setHints() {
+  // WebGL: SDL's software renderer fills only part of a high-DPI canvas.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  // Keys do nothing in the app; the page keeps its own.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  // SDL keeps its watchers across SDL_Init; the page runs the app once.
+  SDL_AddEventWatch(wakeOnEvent, nullptr);
+}
+
+void enterFullScreen(SDL_Window* /*window*/) {
+  // The page asks for full screen on the first tap: a browser grants it only from one.
+}
+
+int waitEvent(SDL_Event& event, int timeoutMs) {
+  if (SDL_PollEvent(&event) != 0) {
+    return 1;
+  }
+  if (timeoutMs != 0) {
+    colouring_sleep(timeoutMs);
+  }
+  return SDL_PollEvent(&event);
+}
+
+void storeReplaced() {
+  colouring_persist();
+}
+
+void openLink(const char* url) {
+  colouring_open_link(url);
+}
+
+void keepAwake() {
+  colouring_keep_awake();
+}
+
+void ended() {
+  colouring_ended();
+}
+
+}  // namespace sdl::host
