@@ -18,6 +18,9 @@ void enterFullScreen(SDL_Window* window);
 // The next event, waiting at most timeoutMs (-1: until one comes); 0 when none came.
 int waitEvent(SDL_Event& event, int timeoutMs);
 
+// A frame has just been presented.
+void framePresented();
+
 // A store file has just been replaced in the store folder.
 void storeReplaced();
 

@@ -231,6 +231,7 @@ void MainLoop::drawFrame() {
     art_.endFrame();
   }
   SDL_RenderPresent(window_.renderer.get());
+  host::framePresented();
   if (trace_ != nullptr) {
     trace_->presented();
   }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Serves a built web app folder on 127.0.0.1, as any static host would.
 
-Usage: serve.py FOLDER [PORT]. PORT 0 (the default) takes a free one. Prints the address
-on a line of its own once it listens. Files go gzip-compressed to clients that accept it
+Usage: serve.py FOLDER [PORT]. PORT 0 (the default), or a port that is taken, means any
+free one. Prints the address on a line of its own once it listens. Files go gzip-compressed to clients that accept it
 (as most hosts send them), with the .wasm MIME type browsers need for streaming compile.
 """
 import gzip
@@ -76,7 +76,12 @@ def main():
     folder = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
-    with Server(("127.0.0.1", port), handler) as server:
+    try:
+        server = Server(("127.0.0.1", port), handler)
+    except OSError:
+        # The port asked for is taken: any free one will do.
+        server = Server(("127.0.0.1", 0), handler)
+    with server:
         print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
         try:
             server.serve_forever()

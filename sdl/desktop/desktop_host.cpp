@@ -16,6 +16,8 @@ int waitEvent(SDL_Event& event, int timeoutMs) {
   return SDL_WaitEventTimeout(&event, timeoutMs);
 }
 
+void framePresented() {}
+
 void storeReplaced() {
   // The file writer has synced the file and its folder: it is on disk.
 }

@@ -19,6 +19,7 @@ Module['preRun'].push(function () {
 // One copy to IndexedDB at a time; a replacement during one is copied right after it. A
 // copy that fails is logged and tried again, later and later: the file itself stays in
 // memory, so the stamp is saved as soon as the browser lets it.
+Module['colouringSaves'] = 0;  // copies that reached IndexedDB
 Module['colouringPersist'] = (function () {
   var running = false;
   var again = false;
@@ -38,6 +39,7 @@ Module['colouringPersist'] = (function () {
         return;
       }
       failures = 0;
+      Module['colouringSaves'] += 1;
       if (again) {
         copy();
       }
@@ -77,6 +79,17 @@ Module['colouringWake'] = function () {
 // Links go to a new tab that cannot reach back into the app's page.
 Module['colouringOpenLink'] = Module['colouringOpenLink'] || function (url) {
   window.open(url, '_blank', 'noopener,noreferrer');
+};
+// The page hears of every frame (its loading indicator goes with the first).
+Module['colouringFrames'] = 0;
+Module['colouringFramePresented'] = function () {
+  Module['colouringFrames'] += 1;
+  if (Module['colouringFrames'] === 1) {
+    performance.mark('colouring-first-frame');
+    if (Module['colouringFirstFrame']) {
+      Module['colouringFirstFrame']();
+    }
+  }
 };
 Module['colouringKeepAwake'] = Module['colouringKeepAwake'] || function () {};
 Module['colouringEnded'] = Module['colouringEnded'] || function () {};

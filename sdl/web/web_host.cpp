@@ -8,6 +8,7 @@
 // the loop: an idle page asks for nothing. The main loop is suspended meanwhile (ASYNCIFY).
 EM_ASYNC_JS(void, colouring_sleep, (int timeoutMs), { await Module.colouringSleep(timeoutMs); });
 EM_JS(void, colouring_wake, (), { Module.colouringWake(); });
+EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); });
 EM_JS(void, colouring_persist, (), { Module.colouringPersist(); });
 EM_JS(void, colouring_open_link, (const char* url),
       { Module.colouringOpenLink(UTF8ToString(url)); });
@@ -54,6 +55,10 @@ int waitEvent(SDL_Event& event, int timeoutMs) {
     colouring_sleep(timeoutMs);
   }
   return SDL_PollEvent(&event);
+}
+
+void framePresented() {
+  colouring_frame_presented();
 }
 
 void storeReplaced() {

@@ -55,7 +55,9 @@
     }
     // A page the browser froze while hidden comes back with the app's timers overdue: the
     // loop runs them first, as if it had been running, and hears of the return after.
-    window.Module.colouringWake();
+    if (window.Module.colouringWake) {
+      window.Module.colouringWake();
+    }
     setTimeout(function () { tellShown(true); }, 0);
   });
   window.addEventListener('pagehide', function () { tellShown(false); });
@@ -78,7 +80,7 @@
         loaded.style.width = (100 * Number(parts[1]) / Number(parts[2])) + '%';
       }
     },
-    onRuntimeInitialized: function () {
+    colouringFirstFrame: function () {
       loading.hidden = true;
     },
     colouringEnded: function () {

@@ -1,0 +1,126 @@
+// A child's taps and drags on the web app, found from the layouts, and the waits between
+// them: each step waits until the screen it leads to shows.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const {Stage} = require('./stage');
+const {capture, near} = require('./pixels');
+
+const repo = path.resolve(__dirname, '..', '..', '..');
+
+// A constant of the app's own source, so the tests follow it instead of copying it.
+function sourceConstant(file, name) {
+  const text = fs.readFileSync(path.join(repo, file), 'utf8');
+  const found = new RegExp(name + '\\s*(?:=\\s*"?([^";]+)"?|\\{([^}]*)\\})').exec(text);
+  if (!found) {
+    throw new Error(name + ' not found in ' + file);
+  }
+  return found[1] !== undefined ? found[1] : found[2].split(',').map(Number);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+class AppDriver {
+  constructor(page, layoutsDir, shotsDir) {
+    this.page = page;
+    this.stage = new Stage(layoutsDir, page.viewport());
+    this.shotsDir = shotsDir;
+  }
+
+  async tapStage(point) {
+    const at = this.stage.toCss(point.x, point.y);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  async tap(layout, name) {
+    await this.tapStage(this.stage.centre(layout, name));
+  }
+
+  // A finger put down at the first point, moved through steps to the last, and lifted.
+  async drag(from, to, steps) {
+    const css = (p) => this.stage.toCss(p.x, p.y);
+    const start = css(from);
+    await this.page.touchscreen.touchStart(start.x, start.y);
+    for (let i = 1; i <= steps; ++i) {
+      const at = css({x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
+      await this.page.touchscreen.touchMove(at.x, at.y);
+    }
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // A point where the layout shows something other than its background and the layouts it
+  // may follow show only theirs: which of them is up is then plain from two pixels.
+  telltale(layout, after) {
+    const stage = this.stage;
+    const covered = (name, x, y) => stage.layout(name).objects.some(
+      ({bounds: [bx, by, bw, bh]}) => x >= bx && x <= bx + bw && y >= by && y <= by + bh);
+    for (const object of stage.layout(layout).objects) {
+      if (object.opacity === 0 || object.visible === false || !object.art) {
+        continue;
+      }
+      const [x, y, w, h] = object.bounds;
+      const centre = {x: x + w / 2, y: y + h / 2};
+      if (after.every((other) => !covered(other, centre.x, centre.y))) {
+        return centre;
+      }
+    }
+    return null;
+  }
+
+  async shows(layout, after = []) {
+    const shot = await capture(this.page);
+    const background = this.stage.background(layout);
+    const empty = this.stage.toPx(...Object.values(this.stage.emptyPoint(layout)));
+    if (!near(shot.at(empty.x, empty.y), background)) {
+      return false;
+    }
+    const sameBackground = after.filter((other) => {
+      const b = this.stage.background(other);
+      return b.every((v, i) => v === background[i]);
+    });
+    if (sameBackground.length === 0) {
+      return true;
+    }
+    const point = this.telltale(layout, sameBackground);
+    if (!point) {
+      throw new Error('nothing tells ' + layout + ' from ' + sameBackground.join(', '));
+    }
+    const px = this.stage.toPx(point.x, point.y);
+    return !near(shot.at(px.x, px.y), background);
+  }
+
+  async waitFor(layout, after = [], timeoutMs = 15000) {
+    const end = Date.now() + timeoutMs;
+    while (Date.now() < end) {
+      if (await this.shows(layout, after)) {
+        return;
+      }
+      await sleep(150);
+    }
+    await this.shot('failure-' + layout);
+    throw new Error(layout + ' did not show');
+  }
+
+  // The stand-in interstitial dims the whole stage, layout background and all.
+  async adShown(layout) {
+    const shot = await capture(this.page);
+    const empty = this.stage.emptyPoint(layout);
+    const px = this.stage.toPx(empty.x, empty.y);
+    const [r, g, b] = shot.at(px.x, px.y);
+    return r < 90 && g < 90 && b < 90;
+  }
+
+  async closeAd() {
+    const [x, y, w, h] = sourceConstant('sdl/stand_in_ads.cpp', 'kCloseButton');
+    await this.tapStage({x: x + w / 2, y: y + h / 2});
+  }
+
+  async shot(name) {
+    if (this.shotsDir) {
+      fs.mkdirSync(this.shotsDir, {recursive: true});
+      await this.page.screenshot({path: path.join(this.shotsDir, name + '.png')});
+    }
+  }
+}
+
+module.exports = {AppDriver, sourceConstant, sleep};

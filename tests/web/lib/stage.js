@@ -1,0 +1,113 @@
+// Where the app's controls are on the page: read from the layout files the build ships,
+// in the family the app picks for the page, and mapped to the page as the app fits its
+// stage (scaled to fit, centred).
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+
+const kDefaultStage = {w: 1280, h: 800};
+
+// A family is a folder of layouts; the stage it is drawn for comes from a "stage" field of
+// its title layout ([w, h]) where it has one.
+function familyAt(dir) {
+  const title = JSON.parse(fs.readFileSync(path.join(dir, 'title.json'), 'utf8'));
+  const stage = Array.isArray(title.stage) ? {w: title.stage[0], h: title.stage[1]} : kDefaultStage;
+  return {dir, stage};
+}
+
+function families(layoutsDir) {
+  const found = [];
+  if (fs.existsSync(path.join(layoutsDir, 'title.json'))) {
+    found.push(familyAt(layoutsDir));
+  }
+  for (const entry of fs.readdirSync(layoutsDir, {withFileTypes: true})) {
+    const dir = path.join(layoutsDir, entry.name);
+    if (entry.isDirectory() && fs.existsSync(path.join(dir, 'title.json'))) {
+      found.push(familyAt(dir));
+    }
+  }
+  if (found.length === 0) {
+    throw new Error('no layouts in ' + layoutsDir);
+  }
+  return found;
+}
+
+// The family whose stage is nearest the page's shape, measured as a ratio of ratios.
+function chooseFamily(layoutsDir, widthPx, heightPx) {
+  const aspect = Math.log(widthPx / heightPx);
+  let best = null;
+  for (const family of families(layoutsDir)) {
+    const distance = Math.abs(Math.log(family.stage.w / family.stage.h) - aspect);
+    if (!best || distance < best.distance) {
+      best = {...family, distance};
+    }
+  }
+  return best;
+}
+
+class Stage {
+  // viewport: puppeteer's viewport of the page.
+  constructor(layoutsDir, viewport) {
+    this.dpr = viewport.deviceScaleFactor;
+    this.widthPx = Math.round(viewport.width * this.dpr);
+    this.heightPx = Math.round(viewport.height * this.dpr);
+    this.family = chooseFamily(layoutsDir, this.widthPx, this.heightPx);
+    const {w, h} = this.family.stage;
+    this.scale = Math.min(this.widthPx / w, this.heightPx / h);
+    this.offsetX = Math.floor((this.widthPx - w * this.scale) / 2);
+    this.offsetY = Math.floor((this.heightPx - h * this.scale) / 2);
+    this.layouts = {};
+  }
+
+  layout(name) {
+    if (!this.layouts[name]) {
+      const file = path.join(this.family.dir, name + '.json');
+      this.layouts[name] = JSON.parse(fs.readFileSync(file, 'utf8'));
+    }
+    return this.layouts[name];
+  }
+
+  object(layoutName, objectName) {
+    const found = this.layout(layoutName).objects.find((o) => o.name === objectName);
+    if (!found) {
+      throw new Error(objectName + ' is not in ' + layoutName + '.json');
+    }
+    return found;
+  }
+
+  // Stage units to device pixels (as in a screenshot) and to CSS pixels (for taps).
+  toPx(x, y) {
+    return {x: Math.round(this.offsetX + x * this.scale), y: Math.round(this.offsetY + y * this.scale)};
+  }
+  toCss(x, y) {
+    return {x: (this.offsetX + x * this.scale) / this.dpr, y: (this.offsetY + y * this.scale) / this.dpr};
+  }
+  centre(layoutName, objectName) {
+    const [x, y, w, h] = this.object(layoutName, objectName).bounds;
+    return {x: x + w / 2, y: y + h / 2};
+  }
+
+  // A stage point of the layout that no object covers, clear of the top band where the
+  // stand-in banner shows: where the layout's own background shows through.
+  emptyPoint(layoutName) {
+    const {w, h} = this.family.stage;
+    const objects = this.layout(layoutName).objects;
+    for (let y = 130; y < h - 20; y += 20) {
+      for (let x = 20; x < w - 20; x += 20) {
+        const covered = objects.some(({bounds: [bx, by, bw, bh]}) =>
+          x >= bx - 8 && x <= bx + bw + 8 && y >= by - 8 && y <= by + bh + 8);
+        if (!covered) {
+          return {x, y};
+        }
+      }
+    }
+    throw new Error('no empty point on ' + layoutName);
+  }
+
+  background(layoutName) {
+    const hex = this.layout(layoutName).background.replace('#', '');
+    return [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  }
+}
+
+module.exports = {Stage, chooseFamily};
