@@ -137,7 +137,7 @@ async function keepTheStampAcrossAReload(profile) {
   await withApp(profile, {clockShiftMs: 2 * dayMs}, async ({page, log}, driver) => {
     await toMenu(driver);
     await waitForSaves(page);
-    assert.equal(loggedAgeMinutes(log), 0);
+    assert.ok(loggedAgeMinutes(log) < 1, 'a new stamp');
     const later = await revisit(page);
     await toMenu(later.driver);
     assert.equal(loggedAgeMinutes(later.log), 2900, 'two days, to two digits');

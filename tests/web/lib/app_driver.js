@@ -90,6 +90,9 @@ class AppDriver {
   }
 
   async waitFor(layout, after = [], timeoutMs = 15000) {
+    // Until the app's first frame the page shows its loading screen, on the title's colour.
+    await this.page.waitForFunction(() => window.Module && window.Module.colouringFrames > 0,
+                                    {timeout: timeoutMs});
     const end = Date.now() + timeoutMs;
     while (Date.now() < end) {
       if (await this.shows(layout, after)) {
