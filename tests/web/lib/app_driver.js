@@ -113,9 +113,10 @@ class AppDriver {
     return r < 90 && g < 90 && b < 90;
   }
 
+  // The stand-in's close button is no layout's: it sits in the stage's top right corner,
+  // 88 units wide, 24 in from the top and 32 from the right (sdl/stand_in_ads.cpp).
   async closeAd() {
-    const [x, y, w, h] = sourceConstant('sdl/stand_in_ads.cpp', 'kCloseButton');
-    await this.tapStage({x: x + w / 2, y: y + h / 2});
+    await this.tapStage({x: this.stage.family.stage.w - 76, y: 68});
   }
 
   async shot(name) {

@@ -1,43 +1,31 @@
 // Where the app's controls are on the page: read from the layout files the build ships,
-// in the family the app picks for the page, and mapped to the page as the app fits its
-// stage (scaled to fit, centred).
+// in the family the app picks for the page's shape, and mapped to the page as the app fits
+// its stage (scaled to fit, centred).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 
-const kDefaultStage = {w: 1280, h: 800};
-
-// A family is a folder of layouts; the stage it is drawn for comes from a "stage" field of
-// its title layout ([w, h]) where it has one.
-function familyAt(dir) {
-  const title = JSON.parse(fs.readFileSync(path.join(dir, 'title.json'), 'utf8'));
-  const stage = Array.isArray(title.stage) ? {w: title.stage[0], h: title.stage[1]} : kDefaultStage;
-  return {dir, stage};
-}
-
+// The families as the app reads them: layouts/families.json lists each family's name (its
+// folder) and stage; a folder of the four layouts alone is one family of the 16:10 stage.
 function families(layoutsDir) {
-  const found = [];
-  if (fs.existsSync(path.join(layoutsDir, 'title.json'))) {
-    found.push(familyAt(layoutsDir));
+  const list = path.join(layoutsDir, 'families.json');
+  if (!fs.existsSync(list)) {
+    return [{dir: layoutsDir, stage: {w: 1280, h: 800}}];
   }
-  for (const entry of fs.readdirSync(layoutsDir, {withFileTypes: true})) {
-    const dir = path.join(layoutsDir, entry.name);
-    if (entry.isDirectory() && fs.existsSync(path.join(dir, 'title.json'))) {
-      found.push(familyAt(dir));
-    }
-  }
-  if (found.length === 0) {
-    throw new Error('no layouts in ' + layoutsDir);
-  }
-  return found;
+  return JSON.parse(fs.readFileSync(list, 'utf8')).families.map((family) => ({
+    dir: path.join(layoutsDir, family.name),
+    stage: {w: family.stage[0], h: family.stage[1]},
+  }));
 }
 
-// The family whose stage is nearest the page's shape, measured as a ratio of ratios.
+// The family nearest in shape, as the app picks it: the log of the longer side over the
+// shorter, the first listed on a tie.
 function chooseFamily(layoutsDir, widthPx, heightPx) {
-  const aspect = Math.log(widthPx / heightPx);
+  const shape = (w, h) => Math.log(Math.max(w, h) / Math.min(w, h));
+  const wanted = shape(widthPx, heightPx);
   let best = null;
   for (const family of families(layoutsDir)) {
-    const distance = Math.abs(Math.log(family.stage.w / family.stage.h) - aspect);
+    const distance = Math.abs(shape(family.stage.w, family.stage.h) - wanted);
     if (!best || distance < best.distance) {
       best = {...family, distance};
     }
@@ -54,8 +42,8 @@ class Stage {
     this.family = chooseFamily(layoutsDir, this.widthPx, this.heightPx);
     const {w, h} = this.family.stage;
     this.scale = Math.min(this.widthPx / w, this.heightPx / h);
-    this.offsetX = Math.floor((this.widthPx - w * this.scale) / 2);
-    this.offsetY = Math.floor((this.heightPx - h * this.scale) / 2);
+    this.offsetX = Math.max(0, Math.floor((this.widthPx - w * this.scale) / 2 + 1e-6));
+    this.offsetY = Math.max(0, Math.floor((this.heightPx - h * this.scale) / 2 + 1e-6));
     this.layouts = {};
   }
 
