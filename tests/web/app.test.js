@@ -108,7 +108,8 @@ async function walkFruitsToTheEnd(profile) {
     await driver.tap('menu', 'ColorFruits');
     await driver.waitFor('page', ['menu']);
     let ended = false;
-    for (let step = 0; step < 30 && !ended; ++step) {
+    const giveUp = Date.now() + 60000;
+    while (!ended && Date.now() < giveUp) {
       if (await driver.adShown('page')) {
         await driver.closeAd();
       } else if (await driver.shows('page')) {
@@ -116,6 +117,9 @@ async function walkFruitsToTheEnd(profile) {
       }
       await sleep(500);
       ended = await driver.shows('end', ['page']);
+    }
+    if (!ended) {
+      await driver.shot('failure-walk');
     }
     assert.ok(ended, 'the end screen showed');
     await sleep(800);  // the stand-in banner arrives

@@ -104,11 +104,15 @@ class AppDriver {
     throw new Error(layout + ' did not show');
   }
 
-  // The stand-in interstitial dims the whole stage, layout background and all.
+  // The stand-in interstitial dims the whole stage around its card: its corner, where the
+  // layout shows only its background, turns dark.
   async adShown(layout) {
     const shot = await capture(this.page);
-    const empty = this.stage.emptyPoint(layout);
-    const px = this.stage.toPx(empty.x, empty.y);
+    const objects = this.stage.layout(layout).objects;
+    if (objects.some(({bounds: [bx, by]}) => bx < 12 && by < 12)) {
+      throw new Error(layout + ' covers the stage\'s corner');
+    }
+    const px = this.stage.toPx(6, 6);
     const [r, g, b] = shot.at(px.x, px.y);
     return r < 90 && g < 90 && b < 90;
   }
