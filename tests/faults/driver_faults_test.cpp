@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/required_objects.h"
+#include "platform/scene/layout_families.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 
@@ -19,10 +20,10 @@ class DriverFaults : public testing::Test {
   void run(const std::string& line) { runner_.runLine(line, ++lines_); }
   std::string transcript() const { return out_.str(); }
 
-  scene::LayoutLibrary layouts_ =
-      scene::LayoutLibrary::load(kAssets / "layouts", app::requiredObjects());
   std::ostringstream out_;
-  colouring_sim::ScriptRunner runner_{out_, layouts_};
+  // The app's layouts in their families, as the headless driver reads them.
+  colouring_sim::ScriptRunner runner_{
+      out_, scene::LayoutFamilies::load(kAssets / "layouts", app::requiredObjects())};
   int lines_ = 0;
 };
 
