@@ -16,9 +16,19 @@ RATIO_BUDGET = 1.1
 MEMORY_BUDGET_BYTES = 64
 FIRST_FRAME_BUDGET_MS = 150
 IDLE_BUDGET_PERCENT = 0.5
-EVENT_TO_PRESENT_P99_BUDGET_MS = 16.7
+# At 60 Hz: the newest event a frame shows within one refresh, the oldest within two.
+REFRESH_HZ = 60
+NEWEST_TO_PRESENT_P99_BUDGET_MS = 16.7
+OLDEST_TO_PRESENT_P99_BUDGET_MS = 33.3
+# At most one present per refresh, and a little for the clock's rounding.
+PRESENTS_PER_S_BUDGET = REFRESH_HZ * 1.05
 CPU_PER_1000_MOVES_BUDGET_MS = 500
 SLOWEST_PICTURE_BUDGET_MS = 100
+# The X server's time for the app, beyond what the harness alone costs it: a quarter of what
+# it took when every move presented the whole window (about 215 ms per 1000 moves), and half
+# of its 0.215 ms per present.
+DISPLAY_SHARE_PER_1000_MOVES_BUDGET_MS = 54
+DISPLAY_SHARE_PER_PRESENT_BUDGET_MS = 0.108
 
 
 def load(files):
@@ -108,12 +118,22 @@ def window_rows(figures):
             f"< {IDLE_BUDGET_PERCENT}% of a core",
             verdict(idle is not None and idle < IDLE_BUDGET_PERCENT))
     moves = int(number("scribble_moves") or 10000)
-    p50, p99 = number("scribble_auto_p50_ms"), number("scribble_auto_p99_ms")
-    row(f"Event to present, scribble of {moves} moves (app's renderer): p50 / p99",
-        None if p99 is None else f"{p50:.0f} / {p99:.0f} ms ({int(number('scribble_auto_frames'))}"
-        " frames, 1 ms steps)",
-        f"p99 < {EVENT_TO_PRESENT_P99_BUDGET_MS} ms",
-        verdict(p99 is not None and p99 < EVENT_TO_PRESENT_P99_BUDGET_MS))
+    frames = number("scribble_auto_frames")
+    for kind, budget in (("newest", NEWEST_TO_PRESENT_P99_BUDGET_MS),
+                         ("oldest", OLDEST_TO_PRESENT_P99_BUDGET_MS)):
+        prefix = "scribble_auto_newest" if kind == "newest" else "scribble_auto"
+        p50, p99 = number(f"{prefix}_p50_ms"), number(f"{prefix}_p99_ms")
+        row(f"{kind.capitalize()} event a frame shows to its present, scribble of {moves} moves "
+            "(app's renderer): p50 / p99",
+            None if p99 is None else f"{p50:.0f} / {p99:.0f} ms ({int(frames or 0)} frames, "
+            "1 ms steps)",
+            f"p99 < {budget} ms",
+            verdict(p99 is not None and p99 < budget))
+    rate = number("scribble_auto_presents_per_s")
+    row("Presents per second during the scribble (app's renderer)",
+        None if rate is None else f"{rate:.0f}",
+        f"≤ {PRESENTS_PER_S_BUDGET:.0f} ({REFRESH_HZ} Hz)",
+        verdict(rate is not None and rate <= PRESENTS_PER_S_BUDGET))
     gpu = figures.get("gpu_device") if figures else None
     chosen = {"no": "software, the app's choice with no GPU",
               "yes": "the app's choice: a GPU is present"}.get(gpu, "the app's choice")
@@ -122,11 +142,28 @@ def window_rows(figures):
         None if cpu is None else f"{cpu:.0f} ms",
         f"< {CPU_PER_1000_MOVES_BUDGET_MS} ms",
         verdict(cpu is not None and cpu < CPU_PER_1000_MOVES_BUDGET_MS))
+    display = number("scribble_auto_display_cpu_ms_per_1000_moves")
+    floor = number("scribble_auto_display_floor_ms_per_1000_moves")
+    share = number("scribble_auto_display_share_ms_per_1000_moves")
+    row("X server CPU per 1000 moves, same scribble: the app's share (all; the harness's)",
+        None if share is None else f"{share:.0f} ms ({display:.0f}; {floor:.0f})",
+        f"share < {DISPLAY_SHARE_PER_1000_MOVES_BUDGET_MS} ms",
+        verdict(share is not None and share < DISPLAY_SHARE_PER_1000_MOVES_BUDGET_MS))
+    per_present = number("scribble_auto_display_share_ms_per_present")
+    all_per_present = number("scribble_auto_display_cpu_ms_per_present")
+    row("X server CPU per present, same scribble: the app's share (all)",
+        None if per_present is None else f"{per_present:.3f} ms ({all_per_present:.3f})",
+        f"share < {DISPLAY_SHARE_PER_PRESENT_BUDGET_MS} ms",
+        verdict(per_present is not None and per_present < DISPLAY_SHARE_PER_PRESENT_BUDGET_MS))
     gl = number("scribble_opengl_cpu_ms_per_1000_moves")
     gl99 = number("scribble_opengl_p99_ms")
+    gl_rate = number("scribble_opengl_presents_per_s")
     gl_text = None
     if gl is not None:
-        gl_text = f"{gl:.0f} ms" + ("" if gl99 is None else f" (event to present p99 {gl99:.0f} ms)")
+        notes = [f"oldest event to present p99 {gl99:.0f} ms"] if gl99 is not None else []
+        if gl_rate is not None:
+            notes.append(f"{gl_rate:.0f} presents/s")
+        gl_text = f"{gl:.0f} ms" + (f" ({', '.join(notes)})" if notes else "")
     # SDL's default renderer is measured to show why the app passes it over without a GPU; the
     # budget holds the renderer the app runs on.
     if gpu == "no":

@@ -5,6 +5,7 @@
 #   WINDOW_PROBE    layout-probe, which says where the app puts things (default: beside the
 #                   app in its build's tests folder)
 #   WINDOW_RESULTS  a file to append each figure to as a "name value" line (bench/run reads it)
+#   WINDOW_DISPLAYS the X display numbers to try, FIRST-LAST (default 90-140)
 # Taps and strokes are placed from the layouts in force on the 1280 x 1024 screen (the 4:3
 # family), as the app fits them.
 
@@ -35,8 +36,8 @@ trap cleanup EXIT
 
 # A free display number of our own, so that nothing else shares its X server.
 start_display() {
-  local n
-  for n in $(seq 90 140); do
+  local n range=${WINDOW_DISPLAYS:-90-140}
+  for n in $(seq "${range%-*}" "${range#*-}"); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     display_pid=$!
@@ -89,8 +90,9 @@ picture_point() {
     "$(awk -v a="$py" -v b="$ph" -v f="$2" 'BEGIN { print a + f * b }')"
 }
 
-# The app's CPU time so far, user and system, in clock ticks.
+# The CPU time so far of the app, or of the X server, user and system, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+display_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$display_pid/stat"; }
 ticks_per_second=$(getconf CLK_TCK)
 
 # From the title to Cars page 1 with red selected.

@@ -2,6 +2,8 @@
 // that draws it.
 #pragma once
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ struct AppWindow {
   WindowPtr window;
   RendererPtr renderer;
   std::string rendererName;
+  // The present waits for the display's refresh (not so with SDL's software renderer).
+  bool vsync = false;
 };
 
 // The hints that must be set before SDL starts.
@@ -26,6 +30,9 @@ void setStartHints();
 // fraction of the CPU for the same frames. SDL_RENDER_DRIVER in the environment overrides
 // the choice.
 std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::string& error);
+
+// The refresh rate of the display the window is on, in Hz; 0 where it reports none.
+double displayRefreshHz(SDL_Window* window);
 
 // Takes a full-screen window to full screen on the desktop it is on; once the first frame is
 // out. A window in windowed mode stays as it is.

@@ -27,6 +27,7 @@ void FrameTrace::input(std::uint32_t timestampMs) {
   if (!oldestInput_) {
     oldestInput_ = timestampMs;
   }
+  newestInput_ = timestampMs;
 }
 
 void FrameTrace::presented() {
@@ -36,13 +37,15 @@ void FrameTrace::presented() {
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
     std::fprintf(file_, "first-present %lld\n", static_cast<long long>(ns));
-    std::fflush(file_);
   }
+  const auto done = static_cast<unsigned long long>(SDL_GetTicks64());
   if (oldestInput_) {
-    std::fprintf(file_, "present %u %llu\n", *oldestInput_,
-                 static_cast<unsigned long long>(SDL_GetTicks64()));
+    std::fprintf(file_, "present %u %llu %u\n", *oldestInput_, done, newestInput_);
     oldestInput_.reset();
+  } else {
+    std::fprintf(file_, "frame %llu\n", done);
   }
+  std::fflush(file_);
 }
 
 }  // namespace sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sdl/frame_present.h"
 #include "sdl/host.h"
 
 namespace sdl {
@@ -27,8 +28,11 @@ MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController&
       painter_(window.renderer.get(), art),
       strokeTexture_(window.renderer.get()),
       // Held, the chord ends the app as closing the window does.
-      exitChord_(platform.loopTimers(), [this] { quit_ = true; }) {
+      exitChord_(platform.loopTimers(), [this] { quit_ = true; }),
+      wait_(window.window.get()) {
   keepsFrame_ = window.rendererName == "software";
+  frameClock_.setRefreshRate(displayRefreshHz(window.window.get()));
+  frameClock_.useVsync(window.vsync);
   strokes_.attach(platform_.sdlDisplay().root());
   platform_.sdlDisplay().root().addListener(&changes_);
   refit();
@@ -78,7 +82,7 @@ void MainLoop::run() {
   refit();
   while (!ended()) {
     SDL_Event event;
-    if (host::waitEvent(event, waitTimeoutMs(nowMs())) != 0) {
+    if (wait_.next(event, waitTimeoutMs(nowMs()))) {
       handle(event);
       // Everything already queued is handled before the next frame, so a burst of moves
       // costs one redraw.
@@ -90,14 +94,31 @@ void MainLoop::run() {
     if (!ended()) {
       runDue();
     }
-    if (!ended() && needsFrame()) {
-      drawFrame();
+    if (!ended()) {
+      frameIfDue();
     }
+  }
+}
+
+void MainLoop::frameIfDue() {
+  frameDue_.reset();
+  if (!needsFrame()) {
+    return;
+  }
+  const double now = nowMs();
+  const double due = frameClock_.nextFrameAt(now);
+  if (due <= now) {
+    drawFrame();
+  } else {
+    frameDue_ = due;
   }
 }
 
 int MainLoop::waitTimeoutMs(double now) const {
   std::optional<double> next = tickDue_;
+  if (frameDue_) {
+    next = std::min(next.value_or(*frameDue_), *frameDue_);
+  }
   if (auto due = platform_.loopTimers().nextDue()) {
     const double dueMs = static_cast<double>(*due);
     // Timers run on SDL's millisecond clock; the tick on the finer one.
@@ -168,8 +189,10 @@ void MainLoop::apply(Activity activity) {
 void MainLoop::windowEvent(const SDL_WindowEvent& event) {
   apply(activityOf(window_.mode, static_cast<SDL_WindowEventID>(event.event)));
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      frameClock_.setRefreshRate(displayRefreshHz(window_.window.get()));
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       // A window dragged to a new size sends a stream of these; the strokes are redrawn for
       // the size it has once the events queued so far are handled, not once per step.
       resized_ = true;
@@ -217,6 +240,7 @@ bool MainLoop::needsFrame() {
 }
 
 void MainLoop::drawFrame() {
+  frameClock_.frameStarted(nowMs());
   auto& root = platform_.sdlDisplay().root();
   const scene::PixelRect dirty = strokes_.takeDirty();
   strokeTexture_.upload(strokes_.canvas(), dirty);
@@ -230,8 +254,10 @@ void MainLoop::drawFrame() {
     SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
     art_.endFrame();
   }
-  SDL_RenderPresent(window_.renderer.get());
+  // Where the window keeps the last frame, only the clip rectangle changed.
+  presentFrame(window_.window.get(), window_.renderer.get(), whole ? nullptr : &clip);
   host::framePresented();
+  frameClock_.presentReturned(nowMs());
   if (trace_ != nullptr) {
     trace_->presented();
   }

@@ -1,6 +1,7 @@
 // The app's one thread: SDL events, the loop's timers, the 60 Hz display tick while the
-// controller plays on, and a redraw only when something on screen changed. Between those
-// it sleeps in SDL_WaitEventTimeout.
+// controller plays on, and a redraw only when something on screen changed, at most once per
+// refresh of the display. Pointer events reach the controller as they come; only the drawing
+// waits for the frame. Between those it sleeps until the next event or deadline.
 #pragma once
 
 #include <SDL.h>
@@ -16,7 +17,9 @@
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_texture.h"
+#include "sdl/event_wait.h"
 #include "sdl/exit_chord.h"
+#include "sdl/frame_clock.h"
 #include "sdl/frame_trace.h"
 #include "sdl/pointer_input.h"
 #include "sdl/scene_changes.h"
@@ -48,6 +51,7 @@ class MainLoop {
   void refit();
   void refitIfResized();
   bool needsFrame();
+  void frameIfDue();
   void drawFrame();
   WindowSize windowSize() const;
 
@@ -65,8 +69,11 @@ class MainLoop {
   StrokeTexture strokeTexture_;
   PointerInput input_;
   ExitChord exitChord_;
+  EventWait wait_;
   StageFit fit_;
   std::optional<double> tickDue_;
+  FrameClock frameClock_;
+  std::optional<double> frameDue_;  // when the frame that shows the latest changes may start
   std::uint64_t drawnRevision_ = 0;
   // The control drawn pressed in the last frame: a press, a release or a finger sliding off
   // a control changes only that, which the scene's revision does not count.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real app in a virtual X display, driven with xdotool as a child would: the title, the
-# menu and a page each show their own art; the end screen's Rate and promoted-app buttons
-# open their store pages; the banner leaves with its end screen; closing the window ends the
-# app with status 0.
+# menu and a page each show their own art; a scribble, sent to the X server a changed
+# rectangle at a time, leaves the screen as the app's whole redraw after an exposure does;
+# the end screen's Rate and promoted-app buttons open their store pages; the banner leaves
+# with its end screen; closing the window ends the app with status 0.
 # Every position comes from the layouts in force: the family the app picks for the screen's
 # shape (1280 x 1024 unless WINDOW_WALK_SCREEN says WxH; that is nearest the 4:3 family), fitted
 # as the app fits it.
@@ -103,6 +104,27 @@ expect "page background" $((stage_w / 2)) 30 228 241 250
 read -r paper_x paper_y < <(on page paper 0.5 0)
 expect "page picture card" "$paper_x" $((paper_y + 6)) 255 255 255
 shot page
+
+# A scribble over the picture: its frames reach the X server as the rectangles they changed.
+# Covering the window, the finger still down, makes the app draw it whole: the screen must
+# not change.
+tap $(on page Red)
+scribble=()
+for i in $(seq 0 120); do
+  read -r sx sy < <(on page picture "0.$((15 + (i * 9) % 70))" "0.$((30 + (i * 17) % 60))")
+  read -r x y < <(screen_point "$sx" "$sy")
+  scribble+=(mousemove "$x" "$y")
+  if ((i == 0)); then scribble+=(mousedown 1); else scribble+=(sleep 0.004); fi
+done
+xdotool "${scribble[@]}"
+sleep 0.5
+"$tool" grab "$work/piecewise.png"
+"$tool" cover
+sleep 0.5
+"$tool" grab "$work/whole.png"
+xdotool mouseup 1
+cmp -s "$work/piecewise.png" "$work/whole.png" ||
+  fail "the scribble's rectangles left the screen unlike the app's whole redraw"
 
 # On through the Cars pages, closing the interstitials on the way, to the end screen.
 for _ in $(seq 15); do

@@ -8,6 +8,8 @@
 //                                 another program's window does
 //   x-window-tool icon WINDOW X Y prints the size of the window's largest icon (_NET_WM_ICON)
 //                                 and its colour at X,Y as "W H R G B A"
+//   x-window-tool cover           lays a black window over the whole screen for a moment and
+//                                 takes it away: every window beneath must draw itself again
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xatom.h>
@@ -91,6 +93,25 @@ int grabScreen(Display* display, const char* file) {
   }
   return 0;
 }
+int coverScreen(Display* display) {
+  Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  XSetWindowAttributes cover{};
+  cover.override_redirect = True;
+  cover.background_pixel = BlackPixel(display, DefaultScreen(display));
+  const Window window =
+      XCreateWindow(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                    static_cast<unsigned>(attributes.height), 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
+  XMapRaised(display, window);
+  XSync(display, False);
+  SDL_Delay(200);
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  return 0;
+}
+
 int printPixel(Display* display, int x, int y) {
   std::unique_ptr<XImage, DestroyImage> image(
       XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap));
@@ -160,12 +181,12 @@ int printIcon(Display* display, Window window, unsigned long x, unsigned long y)
 int main(int argc, char** argv) {
   const std::string command = argc >= 2 ? argv[1] : "";
   const bool known = (command == "pixel" && argc == 4) || (command == "unfocus" && argc == 2) ||
-                     (command == "icon" && argc == 5) ||
+                     (command == "icon" && argc == 5) || (command == "cover" && argc == 2) ||
                      ((command == "grab" || command == "close") && argc == 3);
   if (!known) {
     std::fprintf(stderr,
                  "usage: x-window-tool grab FILE.png | pixel X Y | close WINDOW | unfocus | "
-                 "icon WINDOW X Y\n");
+                 "icon WINDOW X Y | cover\n");
     return 2;
   }
   std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
@@ -178,6 +199,9 @@ int main(int argc, char** argv) {
   }
   if (command == "grab") {
     return grabScreen(display.get(), argv[2]);
+  }
+  if (command == "cover") {
+    return coverScreen(display.get());
   }
   if (command == "unfocus") {
     return unfocus(display.get());

@@ -1,0 +1,24 @@
+// The main loop's wait for its next SDL event. On X11, SDL's own wait (SDL 2.26) sends the
+// app a wake-up message through the X server for every event that arrives while it waits:
+// one more request and one more event for the server, and one more wake-up for the app,
+// per pointer move. Where the window is on X11 this waits on the X connection itself and
+// lets SDL read what came; elsewhere it is the host's wait (sdl/host.h).
+#pragma once
+
+#include <SDL.h>
+
+namespace sdl {
+
+class EventWait {
+ public:
+  explicit EventWait(SDL_Window* window);
+
+  // The next event, waiting up to timeoutMs for one (-1: as long as it takes); false when
+  // none came.
+  bool next(SDL_Event& event, int timeoutMs);
+
+ private:
+  int displayFd_ = -1;  // the X connection's socket; -1 where SDL waits itself
+};
+
+}  // namespace sdl
