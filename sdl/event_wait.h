@@ -18,7 +18,9 @@ class EventWait {
   bool next(SDL_Event& event, int timeoutMs);
 
  private:
-  int displayFd_ = -1;  // the X connection's socket; -1 where SDL waits itself
+#if defined(SDL_VIDEO_DRIVER_X11)
+  int displayFd_ = -1;  // the X connection's socket; -1 where the host waits
+#endif
 };
 
 }  // namespace sdl
