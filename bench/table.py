@@ -1,15 +1,17 @@
 """Turns the JSON output of the benchmark programs, and the figures the window scripts report,
 into the one table of figures and budgets.
 
-    table.py RESULTS.json... [--window=FILE]
+    table.py RESULTS.json... [--window=FILE] [--web=FILE]
 
-FILE holds the window scripts' "name value" lines; without --window those rows say they were
-skipped. Exits non-zero when a figure misses its budget or a window figure is missing."""
+FILE holds the window scripts' (or bench/web_figures.js's) "name value" lines; without
+--window (--web) those rows say they were skipped. Exits non-zero when a figure misses its budget or a window figure is missing."""
 
 import json
 import os
 import re
 import sys
+
+from web_table import web_rows
 
 PER_MOVE_P99_BUDGET_US = 100
 RATIO_BUDGET = 1.1
@@ -191,9 +193,12 @@ def machine():
 
 def main(args):
     window_file = None
+    web_file = None
     files = []
     for arg in args:
-        if arg.startswith("--window="):
+        if arg.startswith("--web="):
+            web_file = arg[len("--web="):]
+        elif arg.startswith("--window="):
             window_file = arg[len("--window="):]
         else:
             files.append(arg)
@@ -260,6 +265,10 @@ def main(args):
                      f"{picture['slowest_ms']:.1f} ms", f"< {SLOWEST_PICTURE_BUDGET_MS} ms",
                      verdict(picture["slowest_ms"] < SLOWEST_PICTURE_BUDGET_MS)))
     rows += window_rows(load_window(window_file) if window_file else None)
+    web_figures = None
+    if web_file:
+        web_figures = load_window(web_file) if os.path.exists(web_file) else {}
+    rows += web_rows(web_figures, "--no-web")
 
     model, cpus = machine()
     load_text = ", ".join(f"{x:.2f}" for x in context.get("load_avg", [])) if context else ""

@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Serves a built web app folder on 127.0.0.1, as any static host would.
 
-Usage: serve.py FOLDER [PORT]. PORT 0 (the default), or a port that is taken, means any
-free one. Prints the address on a line of its own once it listens. Files go gzip-compressed to clients that accept it
-(as most hosts send them), with the .wasm MIME type browsers need for streaming compile.
+Usage: serve.py FOLDER [PORT] [--log FILE]. PORT 0 (the default), or a port that is taken,
+means any free one. Prints the address on a line of its own once it listens. Files go
+gzip-compressed to clients that accept it (as most hosts send them), with the MIME types
+browsers need (.wasm for streaming compilation, the manifest's), and an ETag, so that a
+browser holding a file revalidates it instead of fetching it again. --log appends
+"PATH BYTES" for each response body sent.
 """
 import gzip
 import http.server
 import os
 import socketserver
 import sys
+import threading
+import urllib.parse
 
 TYPES = {
     ".wasm": "application/wasm",
@@ -25,46 +30,60 @@ TYPES = {
 COMPRESSIBLE = {".wasm", ".js", ".json", ".webmanifest", ".svg", ".html", ".css", ".data"}
 
 
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+class Handler(http.server.BaseHTTPRequestHandler):
+    folder = "."
+    log_file = None
+    log_lock = threading.Lock()
 
     def log_message(self, *args):
         pass
 
-    def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, "index.html")
-        ext = os.path.splitext(path)[1]
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        if ext not in COMPRESSIBLE or not accepts or not os.path.isfile(path):
-            return super().send_head()
-        with open(path, "rb") as f:
-            body = gzip.compress(f.read(), 6)
+    def do_HEAD(self):
+        self.respond(body=False)
+
+    def do_GET(self):
+        self.respond(body=True)
+
+    def resolve(self):
+        path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
+        parts = [p for p in path.split("/") if p and p not in (".", "..")]
+        target = os.path.join(self.folder, *parts)
+        if os.path.isdir(target):
+            target = os.path.join(target, "index.html")
+        return target if os.path.isfile(target) else None
+
+    def respond(self, body):
+        target = self.resolve()
+        if target is None:
+            self.send_error(404)
+            return
+        stat = os.stat(target)
+        ext = os.path.splitext(target)[1]
+        compress = ext in COMPRESSIBLE and "gzip" in self.headers.get("Accept-Encoding", "")
+        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-gz" if compress else "")
+        if self.headers.get("If-None-Match") == tag:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return
+        with open(target, "rb") as f:
+            data = f.read()
+        if compress:
+            data = gzip.compress(data, 6)
         self.send_response(200)
-        self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        return _Body(body)
-
-    def end_headers(self):
+        self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
+        if compress:
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("ETag", tag)
+        # Always asked again, answered with 304 while unchanged: a new build shows at once.
         self.send_header("Cache-Control", "no-cache")
-        super().end_headers()
-
-
-class _Body:
-    """What send_head returns: copyfile reads it like a file."""
-
-    def __init__(self, data):
-        self.data = data
-
-    def read(self, n=-1):
-        data, self.data = (self.data, b"") if n < 0 else (self.data[:n], self.data[n:])
-        return data
-
-    def close(self):
-        pass
+        self.end_headers()
+        if body:
+            self.wfile.write(data)
+            if self.log_file:
+                with self.log_lock, open(self.log_file, "a", encoding="utf-8") as log:
+                    log.write("%s %d\n" % (self.path, len(data)))
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -73,9 +92,15 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
-    handler = lambda *a, **k: Handler(*a, directory=folder, **k)
+    args = sys.argv[1:]
+    log_file = None
+    if "--log" in args:
+        at = args.index("--log")
+        log_file = os.path.abspath(args[at + 1])
+        del args[at:at + 2]
+    folder = os.path.abspath(args[0])
+    port = int(args[1]) if len(args) > 1 else 0
+    handler = type("SiteHandler", (Handler,), {"folder": folder, "log_file": log_file})
     try:
         server = Server(("127.0.0.1", port), handler)
     except OSError:

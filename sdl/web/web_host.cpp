@@ -7,6 +7,10 @@
 // Gives the browser its thread back until a timer or an SDL event (the watch below) wakes
 // the loop: an idle page asks for nothing. The main loop is suspended meanwhile (ASYNCIFY).
 EM_ASYNC_JS(void, colouring_sleep, (int timeoutMs), { await Module.colouringSleep(timeoutMs); });
+// After a frame, until the display's next one: what arrives meanwhile is one frame's worth.
+EM_ASYNC_JS(void, colouring_next_frame, (int timeoutMs),
+            { await Module.colouringNextFrame(timeoutMs); });
+EM_JS(int, colouring_frame_drawn, (), { return Module.colouringFrameDrawn ? 1 : 0; });
 EM_JS(void, colouring_wake, (), { Module.colouringWake(); });
 EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); });
 EM_JS(void, colouring_persist, (), { Module.colouringPersist(); });
@@ -48,6 +52,11 @@ void enterFullScreen(SDL_Window* /*window*/) {
 }
 
 int waitEvent(SDL_Event& event, int timeoutMs) {
+  // One frame per refresh, as the browser paints: moves that come faster are handled
+  // together before the next one.
+  if (timeoutMs != 0 && colouring_frame_drawn() != 0) {
+    colouring_next_frame(timeoutMs);
+  }
   if (SDL_PollEvent(&event) != 0) {
     return 1;
   }

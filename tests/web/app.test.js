@@ -27,12 +27,6 @@ async function withApp(profile, options, run) {
   }
 }
 
-async function toMenu(driver) {
-  await driver.waitFor('title');
-  await driver.tap('title', 'buttonColorStart');
-  await driver.waitFor('menu', ['title']);
-}
-
 // A second visit in the same browser storage, with the clock as it really is.
 async function revisit(page) {
   const again = await page.browser().newPage();
@@ -63,13 +57,10 @@ async function colourRedAlongADrag(profile) {
     // Headless Chromium lets sound start before any tap, where a phone holds it back until
     // one: held back here as a phone would.
     await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
-    await toMenu(driver);
+    await driver.toMenu();
     await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running',
                                {timeout: 5000});
-    await driver.tap('menu', 'ColorCars');
-    await driver.waitFor('page', ['menu']);
-    await driver.tap('page', 'Red');
-    await sleep(300);
+    await driver.openPage('ColorCars', 'Red');
     const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
     const line = y + h / 2;
     const from = {x: x + w * 0.2, y: line};
@@ -104,7 +95,7 @@ async function colourRedAlongADrag(profile) {
 
 async function walkFruitsToTheEnd(profile) {
   await withApp(profile, {}, async ({page, browser}, driver) => {
-    await toMenu(driver);
+    await driver.toMenu();
     await driver.tap('menu', 'ColorFruits');
     await driver.waitFor('page', ['menu']);
     let ended = false;
@@ -139,25 +130,25 @@ async function walkFruitsToTheEnd(profile) {
 
 async function keepTheStampAcrossAReload(profile) {
   await withApp(profile, {clockShiftMs: 2 * dayMs}, async ({page, log}, driver) => {
-    await toMenu(driver);
+    await driver.toMenu();
     await waitForSaves(page);
     assert.ok(loggedAgeMinutes(log) < 1, 'a new stamp');
     const later = await revisit(page);
-    await toMenu(later.driver);
+    await later.driver.toMenu();
     assert.equal(loggedAgeMinutes(later.log), 2900, 'two days, to two digits');
   });
 }
 
 async function openDinosaursAfterSixDays(profile) {
   await withApp(profile, {clockShiftMs: 6 * dayMs}, async ({page}, driver) => {
-    await toMenu(driver);
+    await driver.toMenu();
     await waitForSaves(page);
     // Locked on the day of the stamp.
     await driver.tap('menu', 'ColorDinosaurs');
     await sleep(1000);
     assert.ok(await driver.shows('menu', ['title']), 'Dinosaurs are locked at first');
     const later = await revisit(page);
-    await toMenu(later.driver);
+    await later.driver.toMenu();
     await later.driver.tap('menu', 'ColorDinosaurs');
     await later.driver.waitFor('page', ['menu']);
   });
@@ -165,7 +156,7 @@ async function openDinosaursAfterSixDays(profile) {
 
 async function endWhenHiddenPastTheExitTimer(profile) {
   await withApp(profile, {}, async ({page}, driver) => {
-    await toMenu(driver);
+    await driver.toMenu();
     const other = await page.browser().newPage();
     const hide = async (ms) => {
       await other.bringToFront();

@@ -1,6 +1,7 @@
 // The page around the app: the loading indicator, the first tap (full screen, landscape,
-// sound), the page's visibility as the app's background and foreground, and the closed
-// screen once the app has ended. Runs before the app's script, whose Module this is.
+// sound), the page's visibility as the app's background and foreground, the screen kept
+// awake, the service worker, and the closed screen once the app has ended. Runs before the
+// app's script, whose Module this is.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -12,6 +13,67 @@
 
   // No long-press menu over the canvas or the closed screen.
   document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  // The screen stays on while the app shows; the browser drops the lock whenever the page
+  // is hidden, so it is asked for again on each return.
+  var wakeLock = null;
+  var wantAwake = false;
+  function keepAwake() {
+    wantAwake = true;
+    if (!navigator.wakeLock || wakeLock || ended || document.visibilityState !== 'visible') {
+      return;
+    }
+    wakeLock = {};  // asked for
+    navigator.wakeLock.request('screen').then(function (lock) {
+      wakeLock = lock;
+      lock.addEventListener('release', function () { wakeLock = null; });
+    }, function () { wakeLock = null; });
+  }
+  function releaseAwake() {
+    wantAwake = false;
+    if (wakeLock && wakeLock.release) {
+      wakeLock.release();
+    }
+  }
+
+  var appLoading = false;
+  function loadApp() {
+    if (!appLoading) {
+      appLoading = true;
+      var script = document.createElement('script');
+      script.src = 'colouring-book.js';
+      document.body.appendChild(script);
+    }
+  }
+
+  // The service worker caches every file of this build. On a first visit the app waits for
+  // it, so that each file comes down once and then from its cache; on later visits the app
+  // starts at once from the cache, while the browser looks for a newer build. A newer
+  // build's worker takes over; the page then restarts on it, unless the child is already
+  // playing, who gets it next time.
+  function startWithOfflineCopy() {
+    if (!('serviceWorker' in navigator)) {
+      loadApp();
+      return;
+    }
+    var updating = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (!updating) {
+        loadApp();
+      } else if (!tapped && !ended) {
+        location.reload();
+      }
+    });
+    if (updating) {
+      loadApp();
+    }
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('colouring-book: no offline copy: ' + error);
+      loadApp();
+    });
+    // A worker that cannot finish (storage full, say) must not keep the app from starting.
+    setTimeout(loadApp, 15000);
+  }
 
   function lockLandscape() {
     if (screen.orientation && screen.orientation.lock) {
@@ -27,6 +89,7 @@
     }
     if (!tapped) {
       tapped = true;
+      keepAwake();
       var root = document.documentElement;
       if (!document.fullscreenElement && root.requestFullscreen) {
         root.requestFullscreen({navigationUI: 'hide'}).then(lockLandscape, function () {});
@@ -52,6 +115,9 @@
     if (document.visibilityState === 'hidden') {
       tellShown(false);
       return;
+    }
+    if (wantAwake) {
+      keepAwake();
     }
     // A page the browser froze while hidden comes back with the app's timers overdue: the
     // loop runs them first, as if it had been running, and hears of the return after.
@@ -83,8 +149,10 @@
     colouringFirstFrame: function () {
       loading.hidden = true;
     },
+    colouringKeepAwake: keepAwake,
     colouringEnded: function () {
       ended = true;
+      releaseAwake();
       var audio = window.Module.SDL2 && window.Module.SDL2.audioContext;
       if (audio && audio.state !== 'closed') {
         audio.close();
@@ -94,4 +162,6 @@
       closed.hidden = false;
     }
   };
+
+  startWithOfflineCopy();
 })();

@@ -104,6 +104,21 @@ class AppDriver {
     throw new Error(layout + ' did not show');
   }
 
+  // From the title to the menu, by its start button.
+  async toMenu() {
+    await this.waitFor('title');
+    await this.tap('title', 'buttonColorStart');
+    await this.waitFor('menu', ['title']);
+  }
+
+  // From the menu into a category's first page, with a colour picked there.
+  async openPage(category, colour) {
+    await this.tap('menu', category);
+    await this.waitFor('page', ['menu']);
+    await this.tap('page', colour);
+    await sleep(300);
+  }
+
   // The stand-in interstitial dims the whole stage around its card: its corner, where the
   // layout shows only its background, turns dark.
   async adShown(layout) {
