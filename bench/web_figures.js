@@ -4,6 +4,8 @@
 //                          worker's fetches included (counted by the server)
 //   web_first_frame_ms     navigation start to the first frame (the title screen)
 //   web_move_ms            main-thread time per touch move over a scribble of 2000 moves
+//   web_move_floor_ms      the same scribble on an empty page with one touch listener: what
+//                          the browser's own input dispatch costs before the app does anything
 //   web_idle_percent       the main thread's busy share over 10 s idle on a colouring page
 // Usage: node bench/web_figures.js SITE_DIR LAYOUTS_DIR OUT_FILE (NODE_PATH: puppeteer-core)
 'use strict';
@@ -14,7 +16,7 @@ const {launch, profiles, waitForFrames} = require('../tests/web/lib/browser');
 const {AppDriver, sleep} = require('../tests/web/lib/app_driver');
 
 const [site, layouts, out] = process.argv.slice(2);
-const visits = 5;
+const visits = Number(process.env.WEB_VISITS) || 5;
 const moves = 2000;
 const idleSeconds = 10;
 
@@ -37,6 +39,36 @@ async function busySeconds(cdp) {
   return metrics.find((m) => m.name === 'TaskDuration').value;
 }
 
+// Touch moves sent one by one through the DevTools protocol, as a finger's would arrive:
+// the main thread's busy time per move.
+async function scribbleCost(page, point) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const before = await busySeconds(cdp);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(0)});
+  for (let i = 1; i <= moves; ++i) {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(i)});
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await sleep(500);
+  return {cdp, ms: (await busySeconds(cdp) - before) * 1000 / moves};
+}
+
+async function emptyPageFloor() {
+  const browser = await launch();
+  try {
+    const page = (await browser.pages())[0];
+    await page.setViewport(profiles.phone);
+    await page.setContent('<body style="touch-action: none"></body>');
+    await page.evaluate(() => window.addEventListener('touchmove', (e) => e.preventDefault(),
+                                                      {passive: false}));
+    const {ms} = await scribbleCost(page, (i) => [{x: 100 + (i % 300), y: 100 + (i % 100), id: 1}]);
+    return ms;
+  } finally {
+    await browser.close();
+  }
+}
+
 async function visit(url, logFile) {
   fs.writeFileSync(logFile, '');
   const browser = await launch();
@@ -55,8 +87,6 @@ async function visit(url, logFile) {
     await driver.toMenu();
     await driver.openPage('ColorCars', 'Red');
 
-    const cdp = await page.createCDPSession();
-    await cdp.send('Performance.enable');
     const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
     const point = (i) => {
       // Back and forth across the picture, drifting down and up again.
@@ -67,14 +97,7 @@ async function visit(url, logFile) {
       const css = driver.stage.toCss(sx, sy);
       return [{x: css.x, y: css.y, id: 1}];
     };
-    const before = await busySeconds(cdp);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(0)});
-    for (let i = 1; i <= moves; ++i) {
-      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(i)});
-    }
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await sleep(500);
-    const moveMs = (await busySeconds(cdp) - before) * 1000 / moves;
+    const {cdp, ms: moveMs} = await scribbleCost(page, point);
 
     await sleep(2000);
     const idleBefore = await busySeconds(cdp);
@@ -97,6 +120,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       process.stderr.write(`web visit ${i + 1} of ${visits} ...\n`);
       runs.push(await visit(url, logFile));
     }
+    process.stderr.write('web scribble on an empty page ...\n');
+    const floorMs = await emptyPageFloor();
     const figure = (name) => runs.map((run) => run[name]);
     const lines = [
       ['web_visits', visits], ['web_moves', moves], ['web_idle_seconds', idleSeconds],
@@ -105,6 +130,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       ['web_first_frame_min_ms', Math.min(...figure('firstFrameMs'))],
       ['web_first_frame_max_ms', Math.max(...figure('firstFrameMs'))],
       ['web_move_ms', median(figure('moveMs'))],
+      ['web_move_floor_ms', floorMs],
       ['web_idle_percent', median(figure('idlePercent'))],
     ];
     fs.writeFileSync(out, lines.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');

@@ -39,9 +39,11 @@ def web_rows(figures, skipped_because):
         f"< {WEB_FIRST_FRAME_BUDGET_MS} ms",
         first is not None and first < WEB_FIRST_FRAME_BUDGET_MS)
     move = number("web_move_ms")
+    floor = number("web_move_floor_ms")
     row(f"Web: main-thread time per touch move, scribble of {int(number('web_moves') or 2000)}"
         f" moves ({where})",
-        None if move is None else f"{move:.3f} ms",
+        None if move is None else f"{move:.3f} ms" +
+        ("" if floor is None else f" (an empty page's own: {floor:.3f} ms)"),
         f"< {WEB_MOVE_BUDGET_MS} ms", move is not None and move < WEB_MOVE_BUDGET_MS)
     idle = number("web_idle_percent")
     row(f"Web: main thread busy, idle on a page for {int(number('web_idle_seconds') or 10)} s "

@@ -80,28 +80,9 @@ Module['colouringWake'] = function () {
 Module['colouringOpenLink'] = Module['colouringOpenLink'] || function (url) {
   window.open(url, '_blank', 'noopener,noreferrer');
 };
-// A frame drawn since the display's last refresh: the loop waits for the next one.
-Module['colouringFrameDrawn'] = false;
-Module['colouringNextFrame'] = function (timeoutMs) {
-  return new Promise(function (resolve) {
-    var timer = 0;
-    var frame = 0;
-    function next() {
-      clearTimeout(timer);
-      cancelAnimationFrame(frame);
-      Module['colouringFrameDrawn'] = false;
-      resolve();
-    }
-    frame = requestAnimationFrame(next);
-    // A hidden page gets no animation frames; the loop's own timers still fall due.
-    timer = setTimeout(next, timeoutMs >= 0 ? Math.min(timeoutMs, 50) : 50);
-  });
-};
-
 // The page hears of every frame (its loading indicator goes with the first).
 Module['colouringFrames'] = 0;
 Module['colouringFramePresented'] = function () {
-  Module['colouringFrameDrawn'] = true;
   Module['colouringFrames'] += 1;
   if (Module['colouringFrames'] === 1) {
     performance.mark('colouring-first-frame');

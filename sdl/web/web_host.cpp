@@ -7,10 +7,6 @@
 // Gives the browser its thread back until a timer or an SDL event (the watch below) wakes
 // the loop: an idle page asks for nothing. The main loop is suspended meanwhile (ASYNCIFY).
 EM_ASYNC_JS(void, colouring_sleep, (int timeoutMs), { await Module.colouringSleep(timeoutMs); });
-// After a frame, until the display's next one: what arrives meanwhile is one frame's worth.
-EM_ASYNC_JS(void, colouring_next_frame, (int timeoutMs),
-            { await Module.colouringNextFrame(timeoutMs); });
-EM_JS(int, colouring_frame_drawn, (), { return Module.colouringFrameDrawn ? 1 : 0; });
 EM_JS(void, colouring_wake, (), { Module.colouringWake(); });
 EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); });
 EM_JS(void, colouring_persist, (), { Module.colouringPersist(); });
@@ -39,8 +35,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colouring_page_shown(int shown) {
 namespace sdl::host {
 
 void setHints() {
-  // WebGL: SDL's software renderer fills only part of a high-DPI canvas.
+  // WebGL: SDL's software renderer fills only part of a high-DPI canvas. Naming the driver
+  // turns SDL's batching of draw calls off unless asked for: each WebGL call costs.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // SDL would suspend the loop after every present to let the browser paint; the loop's own
+  // wait gives the browser its turn soon enough, at one suspension instead of two a frame.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   // Keys do nothing in the app; the page keeps its own.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   // SDL keeps its watchers across SDL_Init; the page runs the app once.
@@ -52,11 +53,6 @@ void enterFullScreen(SDL_Window* /*window*/) {
 }
 
 int waitEvent(SDL_Event& event, int timeoutMs) {
-  // One frame per refresh, as the browser paints: moves that come faster are handled
-  // together before the next one.
-  if (timeoutMs != 0 && colouring_frame_drawn() != 0) {
-    colouring_next_frame(timeoutMs);
-  }
   if (SDL_PollEvent(&event) != 0) {
     return 1;
   }
