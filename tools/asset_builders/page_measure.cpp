@@ -12,6 +12,19 @@ std::size_t indexOf(const InkMask& mask, int x, int y) {
          static_cast<std::size_t>(x);
 }
 
+// Calls visit with each 4-connected neighbour of (x, y) that lies inside the box.
+template <typename Visit>
+void forEachNeighbour(int x, int y, const PixelBox& box, Visit visit) {
+  if (x > box.left)
+    visit(x - 1, y);
+  if (x < box.right)
+    visit(x + 1, y);
+  if (y > box.top)
+    visit(x, y - 1);
+  if (y < box.bottom)
+    visit(x, y + 1);
+}
+
 // Paper inside the box that a 4-connected fill from the box's edge reaches.
 std::vector<std::uint8_t> outsidePaper(const InkMask& mask, const PixelBox& box) {
   std::vector<std::uint8_t> reached(mask.ink.size(), 0);
@@ -34,14 +47,7 @@ std::vector<std::uint8_t> outsidePaper(const InkMask& mask, const PixelBox& box)
   while (!todo.empty()) {
     auto [x, y] = todo.back();
     todo.pop_back();
-    if (x > box.left)
-      seed(x - 1, y);
-    if (x < box.right)
-      seed(x + 1, y);
-    if (y > box.top)
-      seed(x, y - 1);
-    if (y < box.bottom)
-      seed(x, y + 1);
+    forEachNeighbour(x, y, box, seed);
   }
   return reached;
 }
@@ -111,14 +117,7 @@ std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox&
             todo.emplace_back(nx, ny);
           }
         };
-        if (px > box.left)
-          visit(px - 1, py);
-        if (px < box.right)
-          visit(px + 1, py);
-        if (py > box.top)
-          visit(px, py - 1);
-        if (py < box.bottom)
-          visit(px, py + 1);
+        forEachNeighbour(px, py, box, visit);
       }
       region.area = static_cast<int>(region.pixels.size());
       regions.push_back(std::move(region));
