@@ -4,8 +4,14 @@
 //                          worker's fetches included (counted by the server)
 //   web_first_frame_ms     navigation start to the first frame (the title screen)
 //   web_move_ms            main-thread time per touch move over a scribble of 2000 moves
-//   web_move_floor_ms      the same scribble on an empty page with one touch listener: what
-//                          the browser's own input dispatch costs before the app does anything
+//   web_move_handled_ms    of that, the time inside the page's handling of the moves: the app's
+//                          listener and its loop, which draws the frame before the browser
+//                          renders and composites it
+//   web_move_floor_ms      the same scribble on an empty page with one passive touch listener,
+//                          as the app's: what the browser's own input dispatch costs
+//   web_move_canvas_ms     the same scribble on a bare page whose listener shows each move on a
+//                          WebGL canvas over the viewport (a small texture update and one
+//                          quad): what showing any change per move costs in this browser
 //   web_idle_percent       the main thread's busy share over 10 s idle on a colouring page
 // Usage: node bench/web_figures.js SITE_DIR LAYOUTS_DIR OUT_FILE (NODE_PATH: puppeteer-core)
 'use strict';
@@ -40,8 +46,19 @@ async function busySeconds(cdp) {
 }
 
 // Touch moves sent one by one through the DevTools protocol, as a finger's would arrive:
-// the main thread's busy time per move.
+// the main thread's busy time per move, and of that the page's own handling of the moves,
+// from a window listener that hears each move first to one that hears it last (the app's
+// listener, and the loop it wakes, which draws the frame, run between the two).
 async function scribbleCost(page, point) {
+  await page.evaluate(() => {
+    const timing = {heard: 0, handledMs: 0};
+    window.moveTiming = timing;
+    window.addEventListener('touchmove', () => { timing.heard = performance.now(); },
+                            {capture: true, passive: true});
+    window.addEventListener('touchmove', () => {
+      timing.handledMs += performance.now() - timing.heard;
+    }, {passive: true});
+  });
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const before = await busySeconds(cdp);
@@ -51,17 +68,69 @@ async function scribbleCost(page, point) {
   }
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await sleep(500);
-  return {cdp, ms: (await busySeconds(cdp) - before) * 1000 / moves};
+  const ms = (await busySeconds(cdp) - before) * 1000 / moves;
+  const handledMs = await page.evaluate((n) => window.moveTiming.handledMs / n, moves);
+  return {cdp, ms, handledMs};
 }
 
-async function emptyPageFloor() {
+// A bare page in the phone profile, with one passive touch listener; with canvas, the
+// listener shows each move on a WebGL canvas over the viewport at the device's pixels.
+const barePage = `<body style="margin: 0; touch-action: none; overflow: hidden">
+<canvas style="position: fixed; inset: 0; width: 100%; height: 100%"></canvas>
+<script>
+  const canvas = document.querySelector('canvas');
+  canvas.width = innerWidth * devicePixelRatio;
+  canvas.height = innerHeight * devicePixelRatio;
+  const gl = canvas.getContext('webgl', {alpha: false, antialias: false});
+  const shader = (type, text) => {
+    const made = gl.createShader(type);
+    gl.shaderSource(made, text);
+    gl.compileShader(made);
+    return made;
+  };
+  const program = gl.createProgram();
+  gl.attachShader(program, shader(gl.VERTEX_SHADER, 'attribute vec2 p; varying vec2 t; ' +
+      'void main() { t = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }'));
+  gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'precision mediump float; ' +
+      'varying vec2 t; uniform sampler2D s; void main() { gl_FragColor = texture2D(s, t); }'));
+  gl.linkProgram(program);
+  gl.useProgram(program);
+  gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+  gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+  gl.enableVertexAttribArray(0);
+  gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+  gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+  for (const name of [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER]) {
+    gl.texParameteri(gl.TEXTURE_2D, name, gl.NEAREST);
+  }
+  for (const name of [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T]) {
+    gl.texParameteri(gl.TEXTURE_2D, name, gl.CLAMP_TO_EDGE);
+  }
+  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, canvas.width, canvas.height, 0, gl.RGBA,
+                gl.UNSIGNED_BYTE, new Uint8Array(canvas.width * canvas.height * 4).fill(230));
+  const dab = new Uint8Array(32 * 32 * 4).fill(90);
+  window.show = (x, y) => {
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, Math.floor(x * devicePixelRatio),
+                     Math.floor(y * devicePixelRatio), 32, 32, gl.RGBA, gl.UNSIGNED_BYTE, dab);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+  };
+  window.show(0, 0);
+</script></body>`;
+
+async function barePageCost({canvas}) {
   const browser = await launch();
   try {
     const page = (await browser.pages())[0];
     await page.setViewport(profiles.phone);
-    await page.setContent('<body style="touch-action: none"></body>');
-    await page.evaluate(() => window.addEventListener('touchmove', (e) => e.preventDefault(),
-                                                      {passive: false}));
+    await page.setContent(barePage);
+    await page.evaluate((draws) => {
+      window.addEventListener('touchmove', (event) => {
+        if (draws) {
+          const touch = event.changedTouches[0];
+          window.show(touch.clientX, touch.clientY);
+        }
+      }, {passive: true});
+    }, canvas);
     const {ms} = await scribbleCost(page, (i) => [{x: 100 + (i % 300), y: 100 + (i % 100), id: 1}]);
     return ms;
   } finally {
@@ -97,16 +166,24 @@ async function visit(url, logFile) {
       const css = driver.stage.toCss(sx, sy);
       return [{x: css.x, y: css.y, id: 1}];
     };
-    const {cdp, ms: moveMs} = await scribbleCost(page, point);
+    const {cdp, ms: moveMs, handledMs: moveHandledMs} = await scribbleCost(page, point);
 
     await sleep(2000);
     const idleBefore = await busySeconds(cdp);
     await sleep(idleSeconds * 1000);
     const idlePercent = (await busySeconds(cdp) - idleBefore) * 100 / idleSeconds;
-    return {bytes, firstFrameMs, moveMs, idlePercent};
+    return {bytes, firstFrameMs, moveMs, moveHandledMs, idlePercent};
   } finally {
     await browser.close();
   }
+}
+
+async function repeat(measure) {
+  const values = [];
+  for (let i = 0; i < visits; ++i) {
+    values.push(await measure());
+  }
+  return values;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -120,8 +197,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       process.stderr.write(`web visit ${i + 1} of ${visits} ...\n`);
       runs.push(await visit(url, logFile));
     }
-    process.stderr.write('web scribble on an empty page ...\n');
-    const floorMs = await emptyPageFloor();
+    process.stderr.write('web scribble on bare pages ...\n');
+    const floorMs = median(await repeat(() => barePageCost({canvas: false})));
+    const canvasMs = median(await repeat(() => barePageCost({canvas: true})));
     const figure = (name) => runs.map((run) => run[name]);
     const lines = [
       ['web_visits', visits], ['web_moves', moves], ['web_idle_seconds', idleSeconds],
@@ -130,7 +208,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       ['web_first_frame_min_ms', Math.min(...figure('firstFrameMs'))],
       ['web_first_frame_max_ms', Math.max(...figure('firstFrameMs'))],
       ['web_move_ms', median(figure('moveMs'))],
+      ['web_move_handled_ms', median(figure('moveHandledMs'))],
       ['web_move_floor_ms', floorMs],
+      ['web_move_canvas_ms', canvasMs],
       ['web_idle_percent', median(figure('idlePercent'))],
     ];
     fs.writeFileSync(out, lines.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');

@@ -40,10 +40,15 @@ def web_rows(figures, skipped_because):
         first is not None and first < WEB_FIRST_FRAME_BUDGET_MS)
     move = number("web_move_ms")
     floor = number("web_move_floor_ms")
+    canvas = number("web_move_canvas_ms")
+    handled = number("web_move_handled_ms")
+    beside = [f"{label}: {value:.3f} ms" for label, value in
+              (("in the app's handling", handled), ("a bare page drawing nothing", floor),
+               ("a bare WebGL page drawing each move", canvas))
+              if value is not None]
     row(f"Web: main-thread time per touch move, scribble of {int(number('web_moves') or 2000)}"
         f" moves ({where})",
-        None if move is None else f"{move:.3f} ms" +
-        ("" if floor is None else f" (an empty page's own: {floor:.3f} ms)"),
+        None if move is None else f"{move:.3f} ms" + (f" ({'; '.join(beside)})" if beside else ""),
         f"< {WEB_MOVE_BUDGET_MS} ms", move is not None and move < WEB_MOVE_BUDGET_MS)
     idle = number("web_idle_percent")
     row(f"Web: main thread busy, idle on a page for {int(number('web_idle_seconds') or 10)} s "

@@ -147,6 +147,8 @@ std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::str
   // SDL starts text input on the desktop; the app takes no text, and keys a child bangs must
   // not bring up an input method's window over the page.
   SDL_StopTextInput();
+  // Last: making the renderer may have made the window afresh.
+  host::windowOpened(app.window.get());
   return app;
 }
 

@@ -11,6 +11,9 @@ namespace sdl::host {
 // Hints of this host, set before SDL starts.
 void setHints();
 
+// The window and its renderer exist. A page reads the canvas's touches itself from here on.
+void windowOpened(SDL_Window* window);
+
 // Once the first frame is out. On the desktop the window goes full screen now; a page may
 // only ask from a tap, which its own script does.
 void enterFullScreen(SDL_Window* window);
@@ -23,6 +26,10 @@ void framePresented();
 
 // A store file has just been replaced in the store folder.
 void storeReplaced();
+
+// A sound that can be heard has just started and plays for ms. A page lets the browser's
+// sound rest between sounds; a desktop's sound server needs no telling.
+void soundPlaying(double ms);
 
 // Opens a link outside the app.
 void openLink(const char* url);

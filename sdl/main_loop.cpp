@@ -27,6 +27,7 @@ MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController&
       trace_(trace),
       painter_(window.renderer.get(), art),
       strokeTexture_(window.renderer.get()),
+      sceneCache_(window.renderer.get()),
       // Held, the chord ends the app as closing the window does.
       exitChord_(platform.loopTimers(), [this] { quit_ = true; }),
       wait_(window.window.get()) {
@@ -151,6 +152,7 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       art_.clear();
       strokeTexture_.drop();
+      sceneCache_.drop();
       fullRedraw_ = true;
       return;
     default:
@@ -244,10 +246,13 @@ void MainLoop::drawFrame() {
   auto& root = platform_.sdlDisplay().root();
   const scene::PixelRect dirty = strokes_.takeDirty();
   strokeTexture_.upload(strokes_.canvas(), dirty);
-  const bool whole = changes_.takeWholeFrame() || fullRedraw_ || !keepsFrame_;
+  const bool sceneChanged = changes_.takeWholeFrame() || fullRedraw_;
+  const bool whole = sceneChanged || !keepsFrame_;
   const scene::PixelRect stage = fit_.stageBox();
   const SDL_Rect clip{stage.x + dirty.x, stage.y + dirty.y, dirty.w, dirty.h};
-  if (whole || !dirty.empty()) {
+  if (!keepsFrame_) {
+    paintAfresh(root, sceneChanged);
+  } else if (whole || !dirty.empty()) {
     painter_.paint(root, platform_.sdlDisplay().background(), fit_, &strokeTexture_,
                    whole ? nullptr : &clip);
     platform_.standInAds().paint(window_.renderer.get(), art_, fit_);
@@ -264,6 +269,27 @@ void MainLoop::drawFrame() {
   drawnRevision_ = root.revision();
   drawnPressed_ = pressedControl(root);
   fullRedraw_ = false;
+}
+
+void MainLoop::paintAfresh(const scene::RootView& root, bool sceneChanged) {
+  SDL_Renderer* renderer = window_.renderer.get();
+  const std::uint32_t background = platform_.sdlDisplay().background();
+  if (!sceneChanged && sceneCache_.holdsScreen()) {
+    // A stroke's move: the kept screen and the strokes over it.
+    sceneCache_.draw();
+    strokeTexture_.draw(fit_);
+  } else if (sceneCache_.beginRepaint()) {
+    painter_.paint(root, background, fit_, nullptr);
+    sceneCache_.endRepaint();
+    sceneCache_.draw();
+    strokeTexture_.draw(fit_);
+    art_.endFrame();
+  } else {
+    painter_.paint(root, background, fit_, &strokeTexture_);
+    art_.endFrame();
+  }
+  platform_.standInAds().paint(renderer, art_, fit_);
+  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace sdl

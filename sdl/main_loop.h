@@ -14,6 +14,7 @@
 #include "sdl/app_window.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/press_look.h"
+#include "sdl/draw/scene_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_texture.h"
@@ -53,6 +54,8 @@ class MainLoop {
   bool needsFrame();
   void frameIfDue();
   void drawFrame();
+  // Every pixel drawn again, for a renderer that does not keep the last frame.
+  void paintAfresh(const scene::RootView& root, bool sceneChanged);
   WindowSize windowSize() const;
 
   AppWindow& window_;
@@ -67,6 +70,7 @@ class MainLoop {
   // frame: a stroke's move then redraws only the pixels it changed.
   bool keepsFrame_ = false;
   StrokeTexture strokeTexture_;
+  SceneCache sceneCache_;
   PointerInput input_;
   ExitChord exitChord_;
   EventWait wait_;

@@ -8,6 +8,8 @@ void setHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+void windowOpened(SDL_Window* /*window*/) {}
+
 void enterFullScreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
@@ -21,6 +23,8 @@ void framePresented() {}
 void storeReplaced() {
   // The file writer has synced the file and its folder: it is on disk.
 }
+
+void soundPlaying(double /*ms*/) {}
 
 void openLink(const char* url) {
   // Whether a browser came up is not the app's concern: the child just stays in the app.

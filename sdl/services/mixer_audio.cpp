@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sdl/host.h"
 #include "sdl/services/wav_format.h"
 
 namespace sdl {
@@ -36,6 +37,16 @@ int deviceFrameBytes(int* frequency) {
     return 0;
   }
   return SDL_AUDIO_BITSIZE(format) / 8 * channels;
+}
+
+// How long the chunk plays once, at the opened device's rate.
+double chunkMs(const Mix_Chunk& chunk) {
+  int frequency = 0;
+  const int frameBytes = deviceFrameBytes(&frequency);
+  if (frameBytes == 0 || frequency <= 0) {
+    return 0;
+  }
+  return 1000.0 * chunk.alen / (static_cast<double>(frameBytes) * frequency);
 }
 
 }  // namespace
@@ -106,7 +117,9 @@ void MixerAudio::play(platform::SoundId sound) {
   if (sound == 0 || sound > sounds_.size() || !sounds_[sound - 1]) {
     return;
   }
-  startPlayback(sounds_[sound - 1].get(), 0);
+  if (startPlayback(sounds_[sound - 1].get(), 0) >= 0) {
+    host::soundPlaying(chunkMs(*sounds_[sound - 1]));
+  }
 }
 
 std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name, int startMs,
@@ -135,6 +148,9 @@ std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name
   // SDL_mixer counts the plays after the first.
   if (startPlayback(playing.get(), std::max(loops, 1) - 1) < 0) {
     return std::nullopt;
+  }
+  if (volume > 0) {
+    host::soundPlaying(chunkMs(*playing) * std::max(loops, 1));
   }
   loopChunks_.push_back(std::move(playing));
   if (whole) {

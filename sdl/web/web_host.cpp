@@ -1,6 +1,7 @@
 // The web page around the app. The runtime glue (runtime.js) and the page's own script
 // (page/page.js) do what SDL cannot do from inside a page; this file calls them.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "sdl/host.h"
 
@@ -13,7 +14,10 @@ EM_JS(void, colouring_persist, (), { Module.colouringPersist(); });
 EM_JS(void, colouring_open_link, (const char* url),
       { Module.colouringOpenLink(UTF8ToString(url)); });
 EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
+EM_JS(void, colouring_sound_playing, (double ms), { Module.colouringSoundPlaying(ms); });
 EM_JS(void, colouring_ended, (), { Module.colouringEnded(); });
+EM_JS(void, colouring_take_touches, (unsigned windowId),
+      { Module.colouringTakeTouches(Module.canvas, windowId); });
 
 namespace {
 
@@ -32,6 +36,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colouring_page_shown(int shown) {
   SDL_PushEvent(&event);
 }
 
+// A finger on the canvas, from the page's touch listeners (touch_input.js): phase 0 down,
+// 1 moved, 2 up; x and y are fractions of the canvas, as SDL's own touch events give them.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_touch(int phase, double finger, double x, double y,
+                                                     unsigned windowId) {
+  constexpr Uint32 kTypes[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
+  if (phase < 0 || phase > 2) {
+    return;
+  }
+  SDL_Event event{};
+  event.tfinger.type = kTypes[phase];
+  // SDL's own id for the page's one touch screen.
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = static_cast<SDL_FingerID>(finger);
+  event.tfinger.x = static_cast<float>(x);
+  event.tfinger.y = static_cast<float>(y);
+  event.tfinger.pressure = phase == 2 ? 0.0F : 1.0F;
+  event.tfinger.windowID = windowId;
+  SDL_PushEvent(&event);
+}
+
 namespace sdl::host {
 
 void setHints() {
@@ -46,6 +70,17 @@ void setHints() {
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   // SDL keeps its watchers across SDL_Init; the page runs the app once.
   SDL_AddEventWatch(wakeOnEvent, nullptr);
+}
+
+void windowOpened(SDL_Window* window) {
+  // SDL's touch handlers hold up every move until the app has seen it, and look the canvas
+  // and its place up again for each; the page's own take over (touch_input.js).
+  constexpr const char* kCanvas = "#canvas";
+  emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  colouring_take_touches(SDL_GetWindowID(window));
 }
 
 void enterFullScreen(SDL_Window* /*window*/) {
@@ -68,6 +103,10 @@ void framePresented() {
 
 void storeReplaced() {
   colouring_persist();
+}
+
+void soundPlaying(double ms) {
+  colouring_sound_playing(ms);
 }
 
 void openLink(const char* url) {

@@ -13,6 +13,7 @@
 #include "platform/scene/layout_families.h"
 #include "render/scene_strokes.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/scene_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stroke_texture.h"
@@ -68,15 +69,28 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     background = layouts.layout(layout).background;
   }
 
-  // Draws the root view as it stands, with the strokes it holds.
-  void draw() {
+  // Draws the root view as it stands, with the strokes it holds; through a kept screen, as
+  // the main loop draws a stroke's moves where the renderer does not keep the last frame.
+  void draw(sdl::SceneCache* kept = nullptr) {
     const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
     render::SceneStrokes strokes;
     strokes.resize(fit.stageBox().w, fit.stageBox().h, fit.scale, 0, 0);
     strokes.attach(root);
     sdl::StrokeTexture texture(renderer.get());
     texture.upload(strokes.canvas(), strokes.takeDirty());
-    sdl::ScenePainter(renderer.get(), *art).paint(root, background, fit, &texture);
+    sdl::ScenePainter painter(renderer.get(), *art);
+    if (kept == nullptr) {
+      painter.paint(root, background, fit, &texture);
+    } else {
+      ASSERT_TRUE(kept->beginRepaint()) << SDL_GetError();
+      painter.paint(root, background, fit, nullptr);
+      kept->endRepaint();
+      // Something else on the screen first: the kept screen replaces all of it.
+      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+      SDL_RenderClear(renderer.get());
+      kept->draw();
+      texture.draw(fit);
+    }
     strokes.detach();
   }
 
@@ -127,6 +141,27 @@ TEST_P(WindowRenderTest, ARedStrokeLiesOverThePageAtItsOpacity) {
   // The letterbox and the stage's own background are both the page's colour.
   expectNear(at(640, 20), {0xE4, 0xF1, 0xFA}, "letterbox");
   expectNear(at(640, kStageTop + 40), {0xE4, 0xF1, 0xFA}, "stage background");
+}
+
+TEST_P(WindowRenderTest, TheKeptScreenWithTheStrokesOverItIsTheScreenDrawnDirectly) {
+  if (std::string(GetParam()) == "software") {
+    GTEST_SKIP() << "the software renderer keeps the last frame: the loop draws no kept screen";
+  }
+  auto stroke = std::make_shared<scene::StrokeLayer>("Green");
+  root.addLayer(stroke);
+  stroke->setLineStyle({colouring::kBrushWidth, 0x00C000, colouring::kBrushOpacity});
+  stroke->moveTo({300, 250});
+  stroke->lineTo({700, 500});
+  show(family("16x10"), "page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+  root.find("Red")->setOpacity(1);
+  draw();
+  const auto direct = frame();
+
+  sdl::SceneCache kept(renderer.get());
+  EXPECT_FALSE(kept.holdsScreen());
+  draw(&kept);
+  EXPECT_TRUE(kept.holdsScreen());
+  EXPECT_EQ(frame(), direct);
 }
 
 TEST_P(WindowRenderTest, TheTitleShowsItsStartButton) {

@@ -55,12 +55,28 @@ async function colourRedAlongADrag(profile) {
     await driver.waitFor('title');
     await driver.shot('title');
     // Headless Chromium lets sound start before any tap, where a phone holds it back until
-    // one: held back here as a phone would.
-    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+    // one: held back here as a phone would. Each state the sound goes through is kept, since
+    // it may wake and rest again while a step waits for its screen.
+    await page.evaluate(() => {
+      const audio = window.Module.SDL2.audioContext;
+      window.soundStates = [];
+      audio.addEventListener('statechange', () => window.soundStates.push(audio.state));
+      return audio.suspend();
+    });
+    const soundWent = (...states) => page.waitForFunction((want) => {
+      // The states in that order, not necessarily next to each other.
+      let at = 0;
+      for (const state of window.soundStates) {
+        at += state === want[at] ? 1 : 0;
+      }
+      return at >= want.length;
+    }, {timeout: 5000}, states);
     await driver.toMenu();
-    await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running',
-                               {timeout: 5000});
+    // Sound after the first tap; between sounds the browser's audio rests, and the next
+    // taps and their sounds wake it.
+    await soundWent('running', 'suspended');
     await driver.openPage('ColorCars', 'Red');
+    await soundWent('running', 'suspended', 'running');
     const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
     const line = y + h / 2;
     const from = {x: x + w * 0.2, y: line};
@@ -90,6 +106,34 @@ async function colourRedAlongADrag(profile) {
     }
     assert.ok(dark > 100, `the outline shows (${dark} dark points)`);
     assert.equal(strayRed, 0, 'red away from the drag');
+  });
+}
+
+// The canvas's touch listeners let the browser carry on with a finger's moves without
+// waiting for the app (only a touch's end waits), and a tap or a drag makes up no mouse
+// presses for SDL to see as a second pointer.
+async function hearTouchesWithoutHoldingThemUp(profile) {
+  await withApp(profile, {}, async ({page}, driver) => {
+    await driver.toMenu();
+    const cdp = await page.createCDPSession();
+    const {result} = await cdp.send('Runtime.evaluate',
+                                    {expression: 'document.getElementById("canvas")'});
+    const {listeners} = await cdp.send('DOMDebugger.getEventListeners',
+                                       {objectId: result.objectId});
+    const holding = listeners.filter((l) => /^touch(start|move)$/.test(l.type) && !l.passive);
+    assert.deepEqual(holding.map((l) => l.type), [], 'touch listeners that hold moves up');
+
+    await page.evaluate(() => {
+      window.mousePresses = 0;
+      for (const type of ['mousedown', 'mouseup', 'click']) {
+        document.addEventListener(type, () => { window.mousePresses += 1; }, {capture: true});
+      }
+    });
+    await driver.openPage('ColorCars', 'Red');
+    const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
+    await driver.drag({x: x + w * 0.3, y: y + h * 0.5}, {x: x + w * 0.6, y: y + h * 0.4}, 10);
+    await sleep(300);
+    assert.equal(await page.evaluate(() => window.mousePresses), 0, 'mouse events made up');
   });
 }
 
@@ -178,7 +222,10 @@ async function endWhenHiddenPastTheExitTimer(profile) {
 // the exit timer costs no CPU, and the rest runs meanwhile. Each flow has its own browser.
 const flows = [
   ['ends once hidden for longer than the exit timer', endWhenHiddenPastTheExitTimer],
-  ['colours red along a drag and starts its sound on the first tap', colourRedAlongADrag],
+  ['colours red along a drag; its sound starts on the first tap and rests between sounds',
+   colourRedAlongADrag],
+  ['hears touches without holding their moves up, and makes up no mouse presses',
+   hearTouchesWithoutHoldingThemUp],
   ['walks Fruits to its end screen, opens the store from Rate, ends on Exit', walkFruitsToTheEnd],
   ['keeps the first visit\'s stamp across a reload', keepTheStampAcrossAReload],
   ['opens Dinosaurs once the stamp is six days old', openDinosaursAfterSixDays],

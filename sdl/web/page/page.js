@@ -97,9 +97,10 @@
         lockLandscape();
       }
     }
-    var audio = window.Module.SDL2 && window.Module.SDL2.audioContext;
-    if (audio && audio.state === 'suspended') {
-      audio.resume();
+    // The app's sound rests between sounds (runtime.js); a tap wakes it, which is the
+    // browser's consent for it to play at all.
+    if (window.Module.colouringSoundPlaying) {
+      window.Module.colouringSoundPlaying(0);
     }
   }
   ['touchend', 'pointerup', 'click'].forEach(function (type) {
