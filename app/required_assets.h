@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/layout_families.h"
+#include "scene/layout_families.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/geometry.h"
-#include "platform/scene/layout_library.h"
+#include "scene/geometry.h"
+#include "scene/layout_library.h"
 #include "tools/colouring_sim/script_runner.h"
 
 namespace bench {

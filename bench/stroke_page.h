@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/root_view.h"
 #include "render/scene_strokes.h"
+#include "scene/root_view.h"
 
 namespace bench {
 

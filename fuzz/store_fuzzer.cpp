@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/store_codec.h"
 #include "sdl/services/store_file_reader.h"
-#include "platform/store_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

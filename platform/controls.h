@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/liveness.h"
-#include "platform/scene/root_view.h"
+#include "scene/root_view.h"
 
 namespace platform {
 

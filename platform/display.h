@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/scene/root_view.h"
+#include "scene/root_view.h"
 
 namespace platform {
 

@@ -14,9 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/scene/geometry.h"
 #include "render/rgba.h"
 #include "render/stroke_paint.h"
+#include "scene/geometry.h"
 
 namespace render {
 

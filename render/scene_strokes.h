@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/scene/geometry.h"
-#include "platform/scene/root_view.h"
-#include "platform/scene/scene_listener.h"
 #include "render/stroke_canvas.h"
+#include "scene/geometry.h"
+#include "scene/root_view.h"
+#include "scene/scene_listener.h"
 
 namespace render {
 

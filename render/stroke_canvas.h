@@ -10,12 +10,12 @@
 #include <span>
 #include <vector>
 
-#include "platform/scene/geometry.h"
 #include "render/finished_strokes.h"
 #include "render/rgba.h"
 #include "render/stroke_paint.h"
 #include "render/stroke_source.h"
 #include "render/tile_set.h"
+#include "scene/geometry.h"
 
 namespace render {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/geometry.h"
+#include "scene/geometry.h"
 
 namespace render {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/geometry.h"
+#include "scene/geometry.h"
 
 namespace render {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ad_bookkeeping.h"
+#include "backends/ad_bookkeeping.h"
 #include "sim/transcript.h"
 
 namespace sim {

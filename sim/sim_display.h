@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/display.h"
-#include "platform/scene/layout_library.h"
+#include "scene/layout_library.h"
 #include "sim/transcript.h"
 
 namespace sim {

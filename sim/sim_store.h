@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "backends/store_codec.h"
 #include "platform/store.h"
-#include "platform/store_codec.h"
 #include "sim/transcript.h"
 
 namespace sim {

@@ -2,7 +2,7 @@
 // from the root view's pointer and changing nothing in the scene.
 #pragma once
 
-#include "platform/scene/root_view.h"
+#include "scene/root_view.h"
 
 namespace sdl {
 

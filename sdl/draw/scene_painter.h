@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/scene/root_view.h"
+#include "scene/root_view.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/press_look.h"
 #include "sdl/draw/stage_fit.h"

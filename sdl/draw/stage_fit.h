@@ -2,7 +2,7 @@
 // aspect kept, centred, the rest left to letterbox bars.
 #pragma once
 
-#include "platform/scene/geometry.h"
+#include "scene/geometry.h"
 
 namespace sdl {
 

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "platform/scene/geometry.h"
 #include "render/stroke_canvas.h"
+#include "scene/geometry.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stage_fit.h"
 

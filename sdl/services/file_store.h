@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "backends/store_codec.h"
 #include "platform/store.h"
-#include "platform/store_codec.h"
 #include "sdl/services/file_calls.h"
 
 namespace sdl {

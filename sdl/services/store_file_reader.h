@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store_codec.h"
+#include "backends/store_codec.h"
 #include "sdl/services/file_calls.h"
 
 namespace sdl {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/layout_families.h"
+#include "scene/layout_families.h"
 
 namespace assets_test {
 

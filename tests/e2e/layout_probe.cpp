@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/required_objects.h"
-#include "platform/scene/layout_families.h"
+#include "scene/layout_families.h"
 #include "sdl/draw/stage_fit.h"
 
 int main(int argc, char** argv) {

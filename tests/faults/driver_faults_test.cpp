@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/required_objects.h"
-#include "platform/scene/layout_families.h"
+#include "scene/layout_families.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 

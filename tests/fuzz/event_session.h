@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/layout_library.h"
+#include "scene/layout_library.h"
 
 namespace event_fuzz {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/required_objects.h"
-#include "platform/scene/layout_library.h"
+#include "scene/layout_library.h"
 
 namespace event_fuzz {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/layout_library.h"
+#include "scene/layout_library.h"
 #include "tools/colouring_sim/script_runner.h"
 
 namespace event_fuzz {

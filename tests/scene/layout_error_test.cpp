@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/scene/layout_library.h"
+#include "scene/layout_library.h"
 
 namespace {
 

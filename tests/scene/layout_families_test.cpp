@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/scene/layout_families.h"
+#include "scene/layout_families.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Named handlers while they run: what a handler may do to its own list, and to the owner of it.
-#include "platform/scene/named_handlers.h"
+#include "scene/named_handlers.h"
 
 #include <gtest/gtest.h>
 

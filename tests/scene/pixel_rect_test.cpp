@@ -1,4 +1,4 @@
-#include "platform/scene/geometry.h"
+#include "scene/geometry.h"
 
 #include <gtest/gtest.h>
 

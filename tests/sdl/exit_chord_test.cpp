@@ -1,13 +1,13 @@
 // The parent's way out: Escape held down alone for the whole hold ends the app; what a child
 // mashing keys does never does.
-#include "sdl/exit_chord.h"
+#include "sdl/loop/exit_chord.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "sdl/loop_timers.h"
+#include "sdl/loop/loop_timers.h"
 
 namespace {
 

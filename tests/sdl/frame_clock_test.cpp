@@ -1,4 +1,4 @@
-#include "sdl/frame_clock.h"
+#include "sdl/loop/frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sdl/pointer_input.h"
+#include "sdl/loop/pointer_input.h"
 
 #include <gtest/gtest.h>
 

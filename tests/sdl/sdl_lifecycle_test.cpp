@@ -1,6 +1,6 @@
 // The window's focus and the mobile background events both reach the lifecycle: the app
 // hears each change of state once, and nothing once it has asked to end.
-#include "sdl/sdl_lifecycle.h"
+#include "sdl/window/sdl_lifecycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sdl/stand_in_ads.h"
+#include "sdl/overlay/stand_in_ads.h"
 
 #include <gtest/gtest.h>
 

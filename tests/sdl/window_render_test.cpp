@@ -10,8 +10,8 @@
 
 #include "app/required_objects.h"
 #include "colouring/palette_table.h"
-#include "platform/scene/layout_families.h"
 #include "render/scene_strokes.h"
+#include "scene/layout_families.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/scene_cache.h"
 #include "sdl/draw/scene_painter.h"

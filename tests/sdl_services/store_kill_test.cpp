@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "backends/store_codec.h"
 #include "sdl/services/file_store_service.h"
 #include "sdl/services/store_folder.h"
-#include "platform/store_codec.h"
 #include "tests/sdl_services/temp_folder.h"
 
 namespace sdl_services_test {

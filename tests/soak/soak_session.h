@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/layout_library.h"
+#include "scene/layout_library.h"
 
 namespace soak {
 

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/required_objects.h"
-#include "platform/assets_dir.h"
-#include "platform/scene/layout_families.h"
+#include "backends/assets_dir.h"
+#include "scene/layout_families.h"
 #include "tools/colouring_sim/script_runner.h"
 #include "tools/colouring_sim/shooter.h"
 

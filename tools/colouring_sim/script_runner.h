@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_controller.h"
-#include "platform/scene/layout_families.h"
+#include "scene/layout_families.h"
 #include "sim/sim_platform.h"
 
 namespace colouring_sim {

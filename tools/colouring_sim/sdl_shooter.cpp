@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/required_objects.h"
-#include "platform/scene/layout_library.h"
 #include "render/stroke_source.h"
+#include "scene/layout_library.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/frame_capture.h"
 #include "sdl/draw/scene_painter.h"

@@ -133,7 +133,7 @@ class AppDriver {
   }
 
   // The stand-in's close button is no layout's: it sits in the stage's top right corner,
-  // 88 units wide, 24 in from the top and 32 from the right (sdl/stand_in_ads.cpp).
+  // 88 units wide, 24 in from the top and 32 from the right (sdl/overlay/stand_in_ads.cpp).
   async closeAd() {
     await this.tapStage({x: this.stage.family.stage.w - 76, y: 68});
   }

@@ -1,0 +1,21 @@
+#include "sdl/loop/frame_present.h"
+
+namespace sdl {
+
+void presentFrame(SDL_Window* window, SDL_Renderer* renderer, const SDL_Rect* changed) {
+  if (changed == nullptr) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  if (changed->w <= 0 || changed->h <= 0) {
+    return;
+  }
+  // The software renderer's present is an update of the whole window surface; its drawing
+  // is queued until a flush.
+  SDL_RenderFlush(renderer);
+  if (SDL_UpdateWindowSurfaceRects(window, changed, 1) != 0) {
+    SDL_RenderPresent(renderer);
+  }
+}
+
+}  // namespace sdl

@@ -1,0 +1,295 @@
+#include "sdl/loop/main_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sdl/host.h"
+#include "sdl/loop/frame_present.h"
+
+namespace sdl {
+namespace {
+
+constexpr double kTickMs = 1000.0 / 60;
+
+double nowMs() {
+  static const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
+}
+
+}  // namespace
+
+MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller,
+                   ArtCache& art, FrameTrace* trace)
+    : window_(window),
+      platform_(platform),
+      controller_(controller),
+      art_(art),
+      trace_(trace),
+      painter_(window.renderer.get(), art),
+      strokeTexture_(window.renderer.get()),
+      sceneCache_(window.renderer.get()),
+      // Held, the chord ends the app as closing the window does.
+      exitChord_(platform.loopTimers(), [this] { quit_ = true; }),
+      wait_(window.window.get()) {
+  keepsFrame_ = window.rendererName == "software";
+  frameClock_.setRefreshRate(displayRefreshHz(window.window.get()));
+  frameClock_.useVsync(window.vsync);
+  strokes_.attach(platform_.sdlDisplay().root());
+  platform_.sdlDisplay().root().addListener(&changes_);
+  refit();
+}
+
+MainLoop::~MainLoop() {
+  platform_.sdlDisplay().root().removeListener(&changes_);
+  strokes_.detach();
+}
+
+WindowSize MainLoop::windowSize() const {
+  WindowSize size;
+  SDL_GetWindowSize(window_.window.get(), &size.widthUnits, &size.heightUnits);
+  SDL_GetRendererOutputSize(window_.renderer.get(), &size.widthPx, &size.heightPx);
+  size.widthUnits = std::max(size.widthUnits, 1);
+  size.heightUnits = std::max(size.heightUnits, 1);
+  return size;
+}
+
+void MainLoop::refit() {
+  const WindowSize size = windowSize();
+  const StageFit fit =
+      StageFit::forWindow(size.widthPx, size.heightPx, platform_.sdlDisplay().root().stage());
+  fullRedraw_ = true;
+  if (fit == fit_) {
+    return;
+  }
+  fit_ = fit;
+  // Art is rasterised for its pixel size: a new size makes it afresh.
+  art_.clear();
+  const scene::PixelRect stage = fit_.stageBox();
+  strokes_.resize(stage.w, stage.h, fit_.scale, 0, 0);
+  strokeTexture_.drop();
+}
+
+void MainLoop::refitIfResized() {
+  if (resized_) {
+    resized_ = false;
+    refit();
+  }
+}
+
+void MainLoop::run() {
+  // The first frame goes out before anything else happens.
+  drawFrame();
+  enterFullScreen(window_);
+  refit();
+  while (!ended()) {
+    SDL_Event event;
+    if (wait_.next(event, waitTimeoutMs(nowMs()))) {
+      handle(event);
+      // Everything already queued is handled before the next frame, so a burst of moves
+      // costs one redraw.
+      while (!ended() && SDL_PollEvent(&event) != 0) {
+        handle(event);
+      }
+    }
+    refitIfResized();
+    if (!ended()) {
+      runDue();
+    }
+    if (!ended()) {
+      frameIfDue();
+    }
+  }
+}
+
+void MainLoop::frameIfDue() {
+  frameDue_.reset();
+  if (!needsFrame()) {
+    return;
+  }
+  const double now = nowMs();
+  const double due = frameClock_.nextFrameAt(now);
+  if (due <= now) {
+    drawFrame();
+  } else {
+    frameDue_ = due;
+  }
+}
+
+int MainLoop::waitTimeoutMs(double now) const {
+  std::optional<double> next = tickDue_;
+  if (frameDue_) {
+    next = std::min(next.value_or(*frameDue_), *frameDue_);
+  }
+  if (auto due = platform_.loopTimers().nextDue()) {
+    const double dueMs = static_cast<double>(*due);
+    // Timers run on SDL's millisecond clock; the tick on the finer one.
+    const double inMs = dueMs - static_cast<double>(SDL_GetTicks64());
+    next = std::min(next.value_or(now + inMs), now + inMs);
+  }
+  if (!next) {
+    return -1;
+  }
+  return static_cast<int>(std::clamp(std::ceil(*next - now), 0.0, 1e9));
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+  exitChord_.handle(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      // The window closed, or the system asked (SIGTERM comes through SDL as this).
+      quit_ = true;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      apply(Activity::background);
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      apply(Activity::foreground);
+      return;
+    case SDL_WINDOWEVENT:
+      windowEvent(event.window);
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      art_.clear();
+      strokeTexture_.drop();
+      sceneCache_.drop();
+      fullRedraw_ = true;
+      return;
+    default:
+      break;
+  }
+  // Keys do nothing but the exit chord: the app has no key controls, and a child at the
+  // keyboard must not leave it. Closing the window is the window manager's business.
+  if (auto action = input_.translate(event, windowSize())) {
+    // A touch after a resize lands on the page as the new size lays it out.
+    refitIfResized();
+    if (trace_ != nullptr) {
+      trace_->input(event.common.timestamp);
+    }
+    pointer(*action);
+  }
+}
+
+void MainLoop::pointer(const PointerAction& action) {
+  auto& ads = platform_.standInAds();
+  if (ads.takesInput()) {
+    ads.pointer(action, fit_);
+    return;
+  }
+  platform_.sdlDisplay().root().pointer(action.event, fit_.toStage(action.xPx, action.yPx));
+}
+
+void MainLoop::apply(Activity activity) {
+  auto& lifecycle = platform_.sdlLifecycle();
+  if (activity == Activity::background && lifecycle.deactivate()) {
+    platform_.log().line("window in the background");
+  } else if (activity == Activity::foreground && lifecycle.activate()) {
+    platform_.log().line("window in the foreground");
+  }
+}
+
+void MainLoop::windowEvent(const SDL_WindowEvent& event) {
+  apply(activityOf(window_.mode, static_cast<SDL_WindowEventID>(event.event)));
+  switch (event.event) {
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      frameClock_.setRefreshRate(displayRefreshHz(window_.window.get()));
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // A window dragged to a new size sends a stream of these; the strokes are redrawn for
+      // the size it has once the events queued so far are handled, not once per step.
+      resized_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      fullRedraw_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void MainLoop::scheduleTick(double now) {
+  if (!controller_.state().playing) {
+    tickDue_.reset();
+  } else if (!tickDue_) {
+    tickDue_ = now + kTickMs;
+  }
+}
+
+void MainLoop::runDue() {
+  platform_.loopTimers().runDue([this] { return ended(); });
+  const double now = nowMs();
+  // Whatever ran since the last call (input, a timer, a notification) may have set the
+  // controller playing on, or stopped it.
+  scheduleTick(now);
+  if (tickDue_ && *tickDue_ <= now && !ended()) {
+    // A late tick does not make up for the ones it missed.
+    tickDue_ = std::max(*tickDue_ + kTickMs, now + 1);
+    controller_.displayTick();
+    scheduleTick(nowMs());
+  }
+}
+
+bool MainLoop::needsFrame() {
+  const auto& root = platform_.sdlDisplay().root();
+  const bool changed = root.revision() != drawnRevision_;
+  if (pressedControl(root) != drawnPressed_) {
+    fullRedraw_ = true;
+  }
+  if (platform_.standInAds().takeChanged()) {
+    fullRedraw_ = true;
+  }
+  return fullRedraw_ || changed;
+}
+
+void MainLoop::drawFrame() {
+  frameClock_.frameStarted(nowMs());
+  auto& root = platform_.sdlDisplay().root();
+  const scene::PixelRect dirty = strokes_.takeDirty();
+  strokeTexture_.upload(strokes_.canvas(), dirty);
+  const bool sceneChanged = changes_.takeWholeFrame() || fullRedraw_;
+  const bool whole = sceneChanged || !keepsFrame_;
+  const scene::PixelRect stage = fit_.stageBox();
+  const SDL_Rect clip{stage.x + dirty.x, stage.y + dirty.y, dirty.w, dirty.h};
+  if (!keepsFrame_) {
+    paintAfresh(root, sceneChanged);
+  } else if (whole || !dirty.empty()) {
+    painter_.paint(root, platform_.sdlDisplay().background(), fit_, &strokeTexture_,
+                   whole ? nullptr : &clip);
+    platform_.standInAds().paint(window_.renderer.get(), art_, fit_);
+    SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
+    art_.endFrame();
+  }
+  // Where the window keeps the last frame, only the clip rectangle changed.
+  presentFrame(window_.window.get(), window_.renderer.get(), whole ? nullptr : &clip);
+  host::framePresented();
+  frameClock_.presentReturned(nowMs());
+  if (trace_ != nullptr) {
+    trace_->presented();
+  }
+  drawnRevision_ = root.revision();
+  drawnPressed_ = pressedControl(root);
+  fullRedraw_ = false;
+}
+
+void MainLoop::paintAfresh(const scene::RootView& root, bool sceneChanged) {
+  SDL_Renderer* renderer = window_.renderer.get();
+  const std::uint32_t background = platform_.sdlDisplay().background();
+  if (!sceneChanged && sceneCache_.holdsScreen()) {
+    // A stroke's move: the kept screen and the strokes over it.
+    sceneCache_.draw();
+    strokeTexture_.draw(fit_);
+  } else if (sceneCache_.beginRepaint()) {
+    painter_.paint(root, background, fit_, nullptr);
+    sceneCache_.endRepaint();
+    sceneCache_.draw();
+    strokeTexture_.draw(fit_);
+    art_.endFrame();
+  } else {
+    painter_.paint(root, background, fit_, &strokeTexture_);
+    art_.endFrame();
+  }
+  platform_.standInAds().paint(renderer, art_, fit_);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace sdl

@@ -1,0 +1,90 @@
+// The app's one thread: SDL events, the loop's timers, the 60 Hz display tick while the
+// controller plays on, and a redraw only when something on screen changed, at most once per
+// refresh of the display. Pointer events reach the controller as they come; only the drawing
+// waits for the frame. Between those it sleeps until the next event or deadline.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "app/app_controller.h"
+#include "render/scene_strokes.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/press_look.h"
+#include "sdl/draw/scene_cache.h"
+#include "sdl/draw/scene_painter.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/draw/stroke_texture.h"
+#include "sdl/loop/event_wait.h"
+#include "sdl/loop/exit_chord.h"
+#include "sdl/loop/frame_clock.h"
+#include "sdl/loop/frame_trace.h"
+#include "sdl/loop/pointer_input.h"
+#include "sdl/loop/scene_changes.h"
+#include "sdl/window/app_window.h"
+#include "sdl/window/sdl_platform.h"
+#include "sdl/window/window_activity.h"
+
+namespace sdl {
+
+class MainLoop {
+ public:
+  MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller, ArtCache& art,
+           FrameTrace* trace);
+  ~MainLoop();
+  MainLoop(const MainLoop&) = delete;
+  MainLoop& operator=(const MainLoop&) = delete;
+
+  // Until the app ends itself, the window closes or the system asks it to quit.
+  void run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void pointer(const PointerAction& action);
+  void windowEvent(const SDL_WindowEvent& event);
+  void apply(Activity activity);
+  void runDue();
+  void scheduleTick(double now);
+  int waitTimeoutMs(double now) const;
+  bool ended() const { return quit_ || platform_.sdlLifecycle().exitAsked(); }
+  void refit();
+  void refitIfResized();
+  bool needsFrame();
+  void frameIfDue();
+  void drawFrame();
+  // Every pixel drawn again, for a renderer that does not keep the last frame.
+  void paintAfresh(const scene::RootView& root, bool sceneChanged);
+  WindowSize windowSize() const;
+
+  AppWindow& window_;
+  SdlPlatform& platform_;
+  app::AppController& controller_;
+  ArtCache& art_;
+  FrameTrace* trace_;
+  ScenePainter painter_;
+  render::SceneStrokes strokes_;
+  SceneChanges changes_;
+  // SDL's software renderer draws straight into the window's surface, which keeps the last
+  // frame: a stroke's move then redraws only the pixels it changed.
+  bool keepsFrame_ = false;
+  StrokeTexture strokeTexture_;
+  SceneCache sceneCache_;
+  PointerInput input_;
+  ExitChord exitChord_;
+  EventWait wait_;
+  StageFit fit_;
+  std::optional<double> tickDue_;
+  FrameClock frameClock_;
+  std::optional<double> frameDue_;  // when the frame that shows the latest changes may start
+  std::uint64_t drawnRevision_ = 0;
+  // The control drawn pressed in the last frame: a press, a release or a finger sliding off
+  // a control changes only that, which the scene's revision does not count.
+  PressedControl drawnPressed_;
+  bool fullRedraw_ = true;
+  bool resized_ = false;  // a size or display change not yet fitted
+  bool quit_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,80 @@
+// The desktop's stand-in for the mobile ad network: it behaves as the network's test ads
+// do, without any network. A banner is a "Test Ad" strip at the top centre; an interstitial
+// is a full-screen "Test Ad" panel with a close button, and takes all input while shown.
+// It draws above the app's screens and is no part of the root view. Every outcome arrives
+// later through the loop's timer queue, as an event of its own.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <utility>
+
+#include "backends/ad_bookkeeping.h"
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/loop/loop_timers.h"
+#include "sdl/loop/pointer_input.h"
+
+namespace sdl {
+
+// What the stand-in keeps of each banner and interstitial.
+struct StandInBanner {
+  std::string unit;
+  platform::HorizontalAlign h = platform::HorizontalAlign::center;
+  platform::VerticalAlign v = platform::VerticalAlign::top;
+  bool loaded = false;
+  bool showAsked = false;
+};
+struct StandInInterstitial {
+  std::string unit;
+  bool loaded = false;
+};
+
+class StandInAds : public platform::AdBookkeeping<StandInBanner, StandInInterstitial> {
+ public:
+  explicit StandInAds(LoopTimers& queue) : queue_(queue) {}
+
+  bool isSupported() override { return true; }
+  bool supportsNetwork(std::string_view network) override { return network == "AdMob"; }
+  void setup(std::string_view) override {}
+  void initialise() override;
+  std::string platformName() override { return SDL_GetPlatform(); }
+
+  void createBanner(std::function<void(platform::BannerId)> callback) override;
+  void setBannerUnit(platform::BannerId banner, std::string_view unitId) override;
+  void useAdaptiveBannerSize(platform::BannerId) override {}
+  void setBannerPosition(platform::BannerId banner, platform::HorizontalAlign h,
+                         platform::VerticalAlign v) override;
+  void loadBanner(platform::BannerId banner) override;
+  void showBanner(platform::BannerId banner) override;
+  void destroyBanner(platform::BannerId banner) override;
+
+  platform::InterstitialId createInterstitial() override;
+  void setInterstitialUnit(platform::InterstitialId interstitial, std::string_view unitId) override;
+  void loadInterstitial(platform::InterstitialId interstitial) override;
+  void showInterstitial(platform::InterstitialId interstitial) override;
+
+  // While an interstitial is shown every pointer action goes here, and none to the app.
+  bool takesInput() const { return shown_ != 0; }
+  void pointer(const PointerAction& action, const StageFit& fit);
+  // Draws the shown banners and interstitial over whatever the window holds.
+  void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;
+  // True once after anything the ads draw has changed.
+  bool takeChanged() { return std::exchange(changed_, false); }
+
+ private:
+  // Runs later on the loop, as an event of its own.
+  void later(std::uint32_t delayMs, std::function<void()> run);
+  static scene::Rect bannerRect(const StandInBanner& banner, scene::Size stage);
+  void paintBanner(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit,
+                   const StandInBanner& banner) const;
+  void paintInterstitial(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;
+
+  LoopTimers& queue_;
+  platform::InterstitialId shown_ = 0;
+  bool closePressed_ = false;
+  bool changed_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,17 @@
+#include "sdl/window/sdl_platform.h"
+
+#include <SDL.h>
+
+#include "sdl/services/store_folder.h"
+
+namespace sdl {
+
+SdlPlatform::SdlPlatform(const scene::LayoutLibrary& layouts,
+                         const std::filesystem::path& assetsDir)
+    : display_(layouts),
+      audio_(assetsDir),
+      timers_([] { return static_cast<std::uint64_t>(SDL_GetTicks64()); }),
+      store_(storeFolder()),
+      ads_(timers_) {}
+
+}  // namespace sdl
