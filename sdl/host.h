@@ -14,6 +14,15 @@ void setHints();
 // The window and its renderer exist. A page reads the canvas's touches itself from here on.
 void windowOpened(SDL_Window* window);
 
+// Whether the renderer should wait for the display's refresh in its present. A page is
+// composited at the browser's own refresh: there the main loop paces frames with its own timer.
+bool wantsVsync();
+
+// Whether the store's folder comes from the XDG variables, read by the app itself: SDL takes
+// an empty or relative value as it is. Elsewhere (phones, the browser) SDL's folder is the
+// platform's own.
+bool readsXdgFolders();
+
 // Once the first frame is out. On the desktop the window goes full screen now; a page may
 // only ask from a tap, which its own script does.
 void enterFullScreen(SDL_Window* window);

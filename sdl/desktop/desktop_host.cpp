@@ -10,6 +10,18 @@ void setHints() {
 
 void windowOpened(SDL_Window* /*window*/) {}
 
+bool wantsVsync() {
+  return true;
+}
+
+bool readsXdgFolders() {
+#if defined(__unix__)
+  return true;
+#else
+  return false;
+#endif
+}
+
 void enterFullScreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -7,18 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "sdl/host.h"
 #include "sdl/services/xdg_data_home.h"
 
 namespace sdl {
 namespace {
-
-// A desktop reads the XDG variables itself: SDL takes an empty or relative value as it is.
-// Elsewhere (phones, the browser) SDL's folder is the platform's own.
-#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-constexpr bool kXdgDesktop = true;
-#else
-constexpr bool kXdgDesktop = false;
-#endif
 
 std::filesystem::path sdlPrefFolder() {
   std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(kStoreOrg, kStoreApp), SDL_free);
@@ -54,7 +47,7 @@ std::filesystem::path xdgFolder() {
 }  // namespace
 
 std::filesystem::path storeFolder() {
-  return kXdgDesktop ? xdgFolder() : sdlPrefFolder();
+  return host::readsXdgFolders() ? xdgFolder() : sdlPrefFolder();
 }
 
 }  // namespace sdl

@@ -83,6 +83,14 @@ void windowOpened(SDL_Window* window) {
   colouring_take_touches(SDL_GetWindowID(window));
 }
 
+bool wantsVsync() {
+  return false;
+}
+
+bool readsXdgFolders() {
+  return false;
+}
+
 void enterFullScreen(SDL_Window* /*window*/) {
   // The page asks for full screen on the first tap: a browser grants it only from one.
 }

@@ -136,14 +136,11 @@ std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::str
   SDL_RendererInfo info;
   SDL_GetRendererInfo(app.renderer.get(), &info);
   app.rendererName = info.name;
-#if !defined(__EMSCRIPTEN__)
-  // The software renderer would only sleep in its present to imitate vsync, and a page is
-  // composited at the browser's own refresh; there the main loop paces frames with its own
-  // timer instead.
-  if (app.rendererName != "software") {
+  // The software renderer would only sleep in its present to imitate vsync; there, and where
+  // the host paces frames itself, the main loop paces them with its own timer instead.
+  if (host::wantsVsync() && app.rendererName != "software") {
     app.vsync = SDL_RenderSetVSync(app.renderer.get(), 1) == 0;
   }
-#endif
   // SDL starts text input on the desktop; the app takes no text, and keys a child bangs must
   // not bring up an input method's window over the page.
   SDL_StopTextInput();
