@@ -22,6 +22,7 @@ MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController&
                    ArtCache& art, FrameTrace* trace)
     : window_(window),
       platform_(platform),
+      overlay_(platform.overlay()),
       controller_(controller),
       art_(art),
       trace_(trace),
@@ -171,9 +172,7 @@ void MainLoop::handle(const SDL_Event& event) {
 }
 
 void MainLoop::pointer(const PointerAction& action) {
-  auto& ads = platform_.standInAds();
-  if (ads.takesInput()) {
-    ads.pointer(action, fit_);
+  if (overlay_.pointer(action, fit_)) {
     return;
   }
   platform_.sdlDisplay().root().pointer(action.event, fit_.toStage(action.xPx, action.yPx));
@@ -235,7 +234,7 @@ bool MainLoop::needsFrame() {
   if (pressedControl(root) != drawnPressed_) {
     fullRedraw_ = true;
   }
-  if (platform_.standInAds().takeChanged()) {
+  if (overlay_.takeChanged()) {
     fullRedraw_ = true;
   }
   return fullRedraw_ || changed;
@@ -255,7 +254,7 @@ void MainLoop::drawFrame() {
   } else if (whole || !dirty.empty()) {
     painter_.paint(root, platform_.sdlDisplay().background(), fit_, &strokeTexture_,
                    whole ? nullptr : &clip);
-    platform_.standInAds().paint(window_.renderer.get(), art_, fit_);
+    overlay_.paint(window_.renderer.get(), art_, fit_);
     SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
     art_.endFrame();
   }
@@ -288,7 +287,7 @@ void MainLoop::paintAfresh(const scene::RootView& root, bool sceneChanged) {
     painter_.paint(root, background, fit_, &strokeTexture_);
     art_.endFrame();
   }
-  platform_.standInAds().paint(renderer, art_, fit_);
+  overlay_.paint(renderer, art_, fit_);
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 

@@ -23,6 +23,7 @@
 #include "sdl/loop/frame_trace.h"
 #include "sdl/loop/pointer_input.h"
 #include "sdl/loop/scene_changes.h"
+#include "sdl/overlay/overlay.h"
 #include "sdl/window/app_window.h"
 #include "sdl/window/sdl_platform.h"
 #include "sdl/window/window_activity.h"
@@ -60,6 +61,7 @@ class MainLoop {
 
   AppWindow& window_;
   SdlPlatform& platform_;
+  Overlay& overlay_;  // offered each pointer action first, drawn over each frame
   app::AppController& controller_;
   ArtCache& art_;
   FrameTrace* trace_;

@@ -151,18 +151,18 @@ void StandInAds::showInterstitial(platform::InterstitialId interstitial) {
   });
 }
 
-void StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
+bool StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
   if (shown_ == 0) {
-    return;
+    return false;
   }
   const bool onClose = closeButton(fit.stage).contains(fit.toStage(action.xPx, action.yPx));
   if (action.event == scene::PointerEvent::press) {
     closePressed_ = onClose;
-    return;
+    return true;
   }
   if (action.event != scene::PointerEvent::release || !std::exchange(closePressed_, false) ||
       !onClose) {
-    return;
+    return true;
   }
   const platform::InterstitialId closed = std::exchange(shown_, 0);
   changed_ = true;
@@ -171,6 +171,7 @@ void StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
       found->handlers.deliver({platform::AdEvent::dismissed, {}});
     }
   });
+  return true;
 }
 
 scene::Rect StandInAds::bannerRect(const StandInBanner& banner, scene::Size stage) {

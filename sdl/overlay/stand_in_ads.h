@@ -15,6 +15,7 @@
 #include "sdl/draw/stage_fit.h"
 #include "sdl/loop/loop_timers.h"
 #include "sdl/loop/pointer_input.h"
+#include "sdl/overlay/overlay.h"
 
 namespace sdl {
 
@@ -31,7 +32,8 @@ struct StandInInterstitial {
   bool loaded = false;
 };
 
-class StandInAds : public platform::AdBookkeeping<StandInBanner, StandInInterstitial> {
+class StandInAds : public platform::AdBookkeeping<StandInBanner, StandInInterstitial>,
+                   public Overlay {
  public:
   explicit StandInAds(LoopTimers& queue) : queue_(queue) {}
 
@@ -55,13 +57,12 @@ class StandInAds : public platform::AdBookkeeping<StandInBanner, StandInIntersti
   void loadInterstitial(platform::InterstitialId interstitial) override;
   void showInterstitial(platform::InterstitialId interstitial) override;
 
-  // While an interstitial is shown every pointer action goes here, and none to the app.
+  // While an interstitial is shown it takes every pointer action, and the app none.
   bool takesInput() const { return shown_ != 0; }
-  void pointer(const PointerAction& action, const StageFit& fit);
-  // Draws the shown banners and interstitial over whatever the window holds.
-  void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const;
-  // True once after anything the ads draw has changed.
-  bool takeChanged() { return std::exchange(changed_, false); }
+  bool pointer(const PointerAction& action, const StageFit& fit) override;
+  // The shown banners and interstitial.
+  void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const override;
+  bool takeChanged() override { return std::exchange(changed_, false); }
 
  private:
   // Runs later on the loop, as an event of its own.

@@ -45,7 +45,8 @@ class SdlPlatform : public platform::Platform {
   SdlDisplay& sdlDisplay() { return display_; }
   LoopTimers& loopTimers() { return timers_; }
   SdlLifecycle& sdlLifecycle() { return lifecycle_; }
-  StandInAds& standInAds() { return ads_; }
+  // What the window draws over the app: the stand-in ads.
+  Overlay& overlay() { return ads_; }
 
  private:
   SdlDisplay display_;

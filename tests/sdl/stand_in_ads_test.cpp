@@ -28,9 +28,11 @@ class StandInAdsTest : public ::testing::Test {
       });
     }
   }
-  void tap(double x, double y) {
-    ads.pointer({scene::PointerEvent::press, x, y}, fit);
-    ads.pointer({scene::PointerEvent::release, x, y}, fit);
+  // True when the overlay took both the press and the release from the app.
+  bool tap(double x, double y) {
+    sdl::Overlay& overlay = ads;
+    const bool pressTaken = overlay.pointer({scene::PointerEvent::press, x, y}, fit);
+    return overlay.pointer({scene::PointerEvent::release, x, y}, fit) && pressTaken;
   }
 };
 
@@ -62,14 +64,15 @@ TEST_F(StandInAdsTest, AnInterstitialShowsOnceLoadedTakesAllInputAndClosesByItsB
   EXPECT_EQ(heard, "0 ");  // loaded
   ads.showInterstitial(id);
   EXPECT_FALSE(ads.takesInput());
+  EXPECT_FALSE(tap(640, 400));  // nothing shown yet: the app has the tap
   pass(0);
   EXPECT_EQ(heard, "0 2 ");  // shown
   EXPECT_TRUE(ads.takesInput());
 
-  tap(640, 400);  // the panel, not its close button
+  EXPECT_TRUE(tap(640, 400));  // the panel, not its close button
   pass(0);
   EXPECT_TRUE(ads.takesInput());
-  tap(1204, 68);
+  EXPECT_TRUE(tap(1204, 68));
   EXPECT_FALSE(ads.takesInput());
   EXPECT_EQ(heard, "0 2 ");  // dismissed comes later, not from inside the tap
   pass(0);

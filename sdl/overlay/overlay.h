@@ -1,0 +1,26 @@
+// What the window draws over the app's screens that is no part of the root view. The main
+// loop offers it every pointer action first, paints it over each frame and asks it whether
+// what it draws has changed; it never knows what the overlay is.
+#pragma once
+
+#include <SDL.h>
+
+#include "sdl/draw/art_cache.h"
+#include "sdl/draw/stage_fit.h"
+#include "sdl/loop/pointer_input.h"
+
+namespace sdl {
+
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+
+  // True when the overlay took the action: the app then never hears of it.
+  virtual bool pointer(const PointerAction& action, const StageFit& fit) = 0;
+  // Draws over whatever the window holds.
+  virtual void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const = 0;
+  // True once after anything the overlay draws has changed.
+  virtual bool takeChanged() = 0;
+};
+
+}  // namespace sdl
