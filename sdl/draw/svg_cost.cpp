@@ -4,9 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
-#include <sstream>
+#include "sdl/draw/svg_scanner.h"
 
 namespace sdl {
 namespace {
@@ -24,10 +25,6 @@ constexpr Unit kUnits[] = {{"px", 1},           {"pt", 96.0 / 72}, {"pc", 16}, {
 // The shapes the rasteriser strokes.
 constexpr std::string_view kShapes[] = {"path", "line",   "polyline", "polygon",
                                         "rect", "circle", "ellipse"};
-
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 bool startsNumber(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
@@ -114,10 +111,10 @@ double lengthOf(std::string_view text, double drawingSize) {
 }
 
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isSpace(text.front())) {
+  while (!text.empty() && isSvgSpace(text.front())) {
     text.remove_prefix(1);
   }
-  while (!text.empty() && isSpace(text.back())) {
+  while (!text.empty() && isSvgSpace(text.back())) {
     text.remove_suffix(1);
   }
   return text;
@@ -129,11 +126,6 @@ struct Inherited {
   double strokeWidth = 1;
   bool stroked = false;
   bool dashed = false;
-};
-
-struct Attribute {
-  std::string_view name;
-  std::string_view value;
 };
 
 // The presentation properties an element sets, by attribute or in its style.
@@ -150,146 +142,23 @@ void applyProperty(std::string_view name, std::string_view value, Inherited& sta
   }
 }
 
-class Scanner {
+// Follows the elements with what each passes down to the ones inside it, adding up the cost.
+class Measure : public SvgElementReader {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {
-    cost_.bytes = static_cast<double>(text.size());
-  }
+  explicit Measure(std::string_view text) { cost_.bytes = static_cast<double>(text.size()); }
 
-  SvgMeasure run() {
-    while (problem_.empty() && (at_ = text_.find('<', at_)) != std::string_view::npos) {
-      if (skipping("<!--", "-->") || skipping("<![CDATA[", "]]>") || skipping("<?", "?>")) {
-        continue;
-      }
-      if (text_.compare(at_, 2, "<!") == 0) {
-        skipDeclaration();
-      } else if (text_.compare(at_, 2, "</") == 0) {
-        closeElement();
-      } else {
-        openElement();
-      }
-    }
-    if (problem_.empty() && cost_.elements == 0) {
-      problem_ = "holds no drawing";
-    }
-    if (!problem_.empty()) {
-      return {std::nullopt, problem_};
-    }
-    return {cost_, ""};
-  }
+  const SvgCost& cost() const { return cost_; }
 
- private:
-  bool skipping(std::string_view open, std::string_view close) {
-    if (text_.compare(at_, open.size(), open) != 0) {
-      return false;
-    }
-    std::size_t end = text_.find(close, at_ + open.size());
-    if (end == std::string_view::npos) {
-      problem_ = "markup cut short";
-      return true;
-    }
-    at_ = end + close.size();
-    return true;
-  }
-
-  // <!DOCTYPE ...>, with any internal subset in brackets; its entities are never expanded.
-  void skipDeclaration() {
-    int brackets = 0;
-    for (std::size_t i = at_ + 2; i < text_.size(); ++i) {
-      brackets += text_[i] == '[' ? 1 : text_[i] == ']' ? -1 : 0;
-      if (text_[i] == '>' && brackets <= 0) {
-        at_ = i + 1;
-        return;
-      }
-    }
-    problem_ = "markup cut short";
-  }
-
-  void closeElement() {
-    std::size_t end = text_.find('>', at_);
-    if (end == std::string_view::npos || stack_.empty()) {
-      problem_ = end == std::string_view::npos ? "markup cut short" : "a closing tag opens nothing";
-      return;
-    }
-    stack_.pop_back();
-    at_ = end + 1;
-  }
-
-  void openElement() {
-    std::size_t i = at_ + 1;
-    std::size_t nameStart = i;
-    while (i < text_.size() && !isSpace(text_[i]) && text_[i] != '>' && text_[i] != '/') {
-      ++i;
-    }
-    std::string_view name = text_.substr(nameStart, i - nameStart);
-    std::vector<Attribute> attributes;
-    bool selfClosing = false;
-    for (;;) {
-      while (i < text_.size() && isSpace(text_[i])) {
-        ++i;
-      }
-      if (i >= text_.size()) {
-        problem_ = "markup cut short";
-        return;
-      }
-      if (text_[i] == '>') {
-        break;
-      }
-      if (text_.compare(i, 2, "/>") == 0) {
-        selfClosing = true;
-        ++i;
-        break;
-      }
-      std::size_t attrStart = i;
-      while (i < text_.size() && text_[i] != '=' && !isSpace(text_[i]) && text_[i] != '>') {
-        ++i;
-      }
-      std::string_view attr = text_.substr(attrStart, i - attrStart);
-      while (i < text_.size() && isSpace(text_[i])) {
-        ++i;
-      }
-      if (i >= text_.size() || text_[i] != '=') {
-        problem_ = "an attribute without a value";
-        return;
-      }
-      ++i;
-      while (i < text_.size() && isSpace(text_[i])) {
-        ++i;
-      }
-      if (i >= text_.size() || (text_[i] != '"' && text_[i] != '\'')) {
-        problem_ = "an attribute value without quotes";
-        return;
-      }
-      std::size_t close = text_.find(text_[i], i + 1);
-      if (close == std::string_view::npos) {
-        problem_ = "markup cut short";
-        return;
-      }
-      attributes.push_back({attr, text_.substr(i + 1, close - i - 1)});
-      i = close + 1;
-    }
-    at_ = i + 1;
-    element(name, attributes);
-    if (!problem_.empty()) {
-      return;
-    }
-    cost_.depth = std::max(cost_.depth, static_cast<double>(stack_.size()));
-    if (selfClosing) {
-      stack_.pop_back();
-    }
-  }
-
-  void element(std::string_view name, const std::vector<Attribute>& attributes) {
+  std::string open(std::string_view name, const std::vector<SvgAttribute>& attributes,
+                   std::size_t depth) override {
     cost_.elements += 1;
-    if (stack_.empty()) {
+    if (depth == 0) {
       if (name != "svg") {
-        problem_ = "not an SVG drawing";
-        return;
+        return "not an SVG drawing";
       }
       drawingSize_ = sizeOf(attributes);
       if (!(drawingSize_ > 0) || !std::isfinite(drawingSize_)) {
-        problem_ = "gives no size (a viewBox, or a width and height)";
-        return;
+        return "gives no size (a viewBox, or a width and height)";
       }
     }
     Inherited state = stack_.empty() ? Inherited{} : stack_.back();
@@ -311,8 +180,13 @@ class Scanner {
       cost_.dashedStrokes += state.dashed ? 1 : 0;
     }
     stack_.push_back(state);
+    cost_.depth = std::max(cost_.depth, static_cast<double>(stack_.size()));
+    return {};
   }
 
+  void close() override { stack_.pop_back(); }
+
+ private:
   void applyStyle(std::string_view style, Inherited& state) const {
     while (!style.empty()) {
       std::size_t end = std::min(style.find(';'), style.size());
@@ -326,7 +200,7 @@ class Scanner {
     }
   }
 
-  static double sizeOf(const std::vector<Attribute>& attributes) {
+  static double sizeOf(const std::vector<SvgAttribute>& attributes) {
     double width = 0;
     double height = 0;
     for (const auto& [attr, value] : attributes) {
@@ -344,18 +218,23 @@ class Scanner {
     return std::max(width, height);
   }
 
-  std::string_view text_;
-  std::size_t at_ = 0;
   std::vector<Inherited> stack_;
   double drawingSize_ = 0;
   SvgCost cost_;
-  std::string problem_;
 };
 
 }  // namespace
 
 SvgMeasure measureSvg(std::string_view text) {
-  return Scanner(text).run();
+  Measure measure(text);
+  std::string problem = scanSvg(text, measure);
+  if (problem.empty() && measure.cost().elements == 0) {
+    problem = "holds no drawing";
+  }
+  if (!problem.empty()) {
+    return {std::nullopt, problem};
+  }
+  return {measure.cost(), ""};
 }
 
 namespace {
