@@ -68,7 +68,8 @@ class ScriptRunner {
   void afterEvent();
   void pointer(scene::PointerEvent event, double x, double y);
 
-  // The commands (script_commands.cpp).
+  // The commands, by group: setup_commands.cpp, run_commands.cpp, input_commands.cpp and
+  // inspection_commands.cpp; their table is in script_commands.cpp.
   void support(const Line& line);
   void platformName(const Line& line);
   void store(const Line& line);
