@@ -144,53 +144,40 @@ void RootView::removeListener(SceneListener* listener) {
   std::erase(listeners_, listener);
 }
 
-void RootView::childrenChanged() {
+template <typename... Params, typename... Args>
+void RootView::tell(void (SceneListener::*change)(Params...), const Args&... args) {
   ++revision_;
   for (auto* l : listeners_) {
-    l->childrenChanged();
+    (l->*change)(args...);
   }
+}
+
+void RootView::childrenChanged() {
+  tell(&SceneListener::childrenChanged);
 }
 
 void RootView::layerAdded(const StrokeLayer& layer) {
-  ++revision_;
-  for (auto* l : listeners_) {
-    l->layerAdded(layer);
-  }
+  tell(&SceneListener::layerAdded, layer);
 }
 
 void RootView::layerStyled(const StrokeLayer& layer) {
-  ++revision_;
-  for (auto* l : listeners_) {
-    l->layerStyled(layer);
-  }
+  tell(&SceneListener::layerStyled, layer);
 }
 
 void RootView::segmentAdded(const StrokeLayer& layer, Point from, Point to) {
-  ++revision_;
-  for (auto* l : listeners_) {
-    l->segmentAdded(layer, from, to);
-  }
+  tell(&SceneListener::segmentAdded, layer, from, to);
 }
 
 void RootView::opacityChanged(const PlacedObject& object) {
-  ++revision_;
-  for (auto* l : listeners_) {
-    l->opacityChanged(object);
-  }
+  tell(&SceneListener::opacityChanged, object);
 }
 
 void RootView::visibilityChanged(const PlacedObject& object) {
-  ++revision_;
-  for (auto* l : listeners_) {
-    l->visibilityChanged(object);
-  }
+  tell(&SceneListener::visibilityChanged, object);
 }
 
 void RootView::stateChanged(const PlacedObject& object) {
-  ++revision_;
-  for (auto* l : listeners_) {
-    l->stateChanged(object);
-  }
+  tell(&SceneListener::stateChanged, object);
 }
 
 }  // namespace scene

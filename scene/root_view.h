@@ -67,6 +67,9 @@ class RootView : private SceneListener {
   void opacityChanged(const PlacedObject&) override;
   void visibilityChanged(const PlacedObject&) override;
   void stateChanged(const PlacedObject&) override;
+  // A change of what is shown: it counts once in the revision and reaches every listener.
+  template <typename... Params, typename... Args>
+  void tell(void (SceneListener::*change)(Params...), const Args&... args);
   void detach(Child& child);
   void press(Point p);
   void move(Point p);
