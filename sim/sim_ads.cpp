@@ -1,5 +1,7 @@
 #include "sim/sim_ads.h"
 
+#include "backends/banner_align.h"
+
 namespace sim {
 namespace {
 
@@ -8,30 +10,6 @@ std::string flag(const std::optional<bool>& value) {
     return "unset";
   }
   return *value ? "true" : "false";
-}
-
-std::string_view horizontalName(platform::HorizontalAlign h) {
-  switch (h) {
-    case platform::HorizontalAlign::left:
-      return "left";
-    case platform::HorizontalAlign::center:
-      return "center";
-    case platform::HorizontalAlign::right:
-      return "right";
-  }
-  return "";
-}
-
-std::string_view verticalName(platform::VerticalAlign v) {
-  switch (v) {
-    case platform::VerticalAlign::top:
-      return "top";
-    case platform::VerticalAlign::center:
-      return "center";
-    case platform::VerticalAlign::bottom:
-      return "bottom";
-  }
-  return "";
 }
 
 }  // namespace
@@ -81,8 +59,8 @@ void SimAds::useAdaptiveBannerSize(platform::BannerId) {
 
 void SimAds::setBannerPosition(platform::BannerId, platform::HorizontalAlign h,
                                platform::VerticalAlign v) {
-  transcript_.line("ad banner.position " + std::string(horizontalName(h)) + " " +
-                   std::string(verticalName(v)));
+  transcript_.line("ad banner.position " + std::string(backends::alignment(h).name) + " " +
+                   std::string(backends::alignment(v).name));
 }
 
 void SimAds::loadBanner(platform::BannerId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backends/banner_align.h"
 #include "sdl/draw/scene_painter.h"
 
 namespace sdl {
@@ -176,28 +177,8 @@ bool StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
 
 scene::Rect StandInAds::bannerRect(const StandInBanner& banner, scene::Size stage) {
   scene::Rect r = kBannerSize;
-  switch (banner.h) {
-    case platform::HorizontalAlign::left:
-      r.x = 0;
-      break;
-    case platform::HorizontalAlign::center:
-      r.x = (stage.w - r.w) / 2;
-      break;
-    case platform::HorizontalAlign::right:
-      r.x = stage.w - r.w;
-      break;
-  }
-  switch (banner.v) {
-    case platform::VerticalAlign::top:
-      r.y = 0;
-      break;
-    case platform::VerticalAlign::center:
-      r.y = (stage.h - r.h) / 2;
-      break;
-    case platform::VerticalAlign::bottom:
-      r.y = stage.h - r.h;
-      break;
-  }
+  r.x = (stage.w - r.w) * backends::alignment(banner.h).share;
+  r.y = (stage.h - r.h) * backends::alignment(banner.v).share;
   return r;
 }
 
