@@ -9,10 +9,8 @@ using scene::PointerEvent;
 void ColourPage::startUp(platform::SoundId next, platform::SoundId grab) {
   colornextsound = next;
   grabcolor = grab;
-  for (std::size_t entry : kBaseSlotOrder) {
-    lineSlots_[entry] = std::make_shared<scene::StrokeLayer>(std::string(kPalette[entry].swatch));
-  }
-  for (std::size_t entry : kExtraSlotOrder) {
+  // Every slot holds a layer from the start, never shown until its colour's first stroke.
+  for (std::size_t entry = 0; entry < kPalette.size(); ++entry) {
     lineSlots_[entry] = std::make_shared<scene::StrokeLayer>(std::string(kPalette[entry].swatch));
   }
 }

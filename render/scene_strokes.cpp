@@ -15,19 +15,6 @@ const scene::StrokeLayer* strokeLayerOf(const scene::Child& child) {
   return layer != nullptr ? layer->get() : nullptr;
 }
 
-scene::Point toStage(scene::Point p) {
-  return {p.x, p.y};
-}
-
-std::vector<scene::Point> pathOf(const scene::StrokeLayer& layer) {
-  std::vector<scene::Point> path;
-  path.reserve(layer.points().size());
-  for (const scene::Point& p : layer.points()) {
-    path.push_back(toStage(p));
-  }
-  return path;
-}
-
 }  // namespace
 
 SceneStrokes::~SceneStrokes() {
@@ -93,7 +80,7 @@ void SceneStrokes::layerStyled(const scene::StrokeLayer& layer) {
 void SceneStrokes::segmentAdded(const scene::StrokeLayer& layer, scene::Point from,
                                 scene::Point to) {
   if (const Drawn* drawn = findLive(layer)) {
-    if (canvas_.addSegment(drawn->id, toStage(from), toStage(to))) {
+    if (canvas_.addSegment(drawn->id, from, to)) {
       return;
     }
   } else if (aboveEverythingDrawn(layer)) {
@@ -166,7 +153,7 @@ void SceneStrokes::begin(const scene::StrokeLayer& layer) {
   forgetFolded();
   live_.push_back({&layer, id});
   if (layer.segmentCount() > 0) {
-    canvas_.addPath(pathOf(layer));
+    canvas_.addPath(layer.points());
   }
 }
 
@@ -183,7 +170,7 @@ bool SceneStrokes::beginBeneath(const scene::StrokeLayer& layer, StrokeCanvas::S
   const auto at = std::find_if(live_.begin(), live_.end(),
                                [&](const Drawn& drawn) { return drawn.id == above; });
   live_.insert(at, {&layer, id});
-  canvas_.addPath(id, pathOf(layer));
+  canvas_.addPath(id, layer.points());
   return true;
 }
 
@@ -221,7 +208,7 @@ void SceneStrokes::rebuild(const scene::StrokeLayer* growing) {
   for (auto it = layers_.begin(); it != firstLive; ++it) {
     if (drawn(*it)) {
       const scene::LineStyle& style = (*it)->style();
-      paths.push_back(pathOf(**it));
+      paths.push_back((*it)->points());
       finished.push_back({style.rgb, style.opacity, style.width, &paths.back()});
     }
   }
