@@ -14,50 +14,53 @@
 #include "platform/ad_service.h"
 #include "scene/named_handlers.h"
 
-namespace platform {
+namespace backends {
 
 // An ad's handlers, by event.
 class AdHandlers {
  public:
-  void add(AdEvent event, const std::string& name, AdHandler handler) {
+  void add(platform::AdEvent event, const std::string& name, platform::AdHandler handler) {
     of(event).add(name, std::move(handler));
   }
-  void remove(AdEvent event, const std::string& name) { of(event).remove(name); }
+  void remove(platform::AdEvent event, const std::string& name) { of(event).remove(name); }
   // Runs over a copy: a handler may add or remove handlers, or destroy the ad itself.
-  void deliver(const AdNotification& notification) const {
+  void deliver(const platform::AdNotification& notification) const {
     of(notification.event).run(notification);
   }
 
  private:
-  using List = scene::NamedHandlers<const AdNotification&>;
-  List& of(AdEvent event) { return byEvent_[static_cast<std::size_t>(event)]; }
-  const List& of(AdEvent event) const { return byEvent_[static_cast<std::size_t>(event)]; }
+  using List = scene::NamedHandlers<const platform::AdNotification&>;
+  List& of(platform::AdEvent event) { return byEvent_[static_cast<std::size_t>(event)]; }
+  const List& of(platform::AdEvent event) const {
+    return byEvent_[static_cast<std::size_t>(event)];
+  }
   std::array<List, 5> byEvent_;
 };
 
 template <typename BannerData, typename InterstitialData>
-class AdBookkeeping : public AdService {
+class AdBookkeeping : public platform::AdService {
  public:
   void onInitialised(std::function<void()> handler) override {
     initialised_.push_back(std::move(handler));
   }
-  RequestConfiguration requestConfiguration() override { return configuration_; }
-  void applyRequestConfiguration(const RequestConfiguration& configuration) override {
+  platform::RequestConfiguration requestConfiguration() override { return configuration_; }
+  void applyRequestConfiguration(const platform::RequestConfiguration& configuration) override {
     configuration_ = configuration;
   }
-  void addBannerHandler(BannerId banner, AdEvent event, const std::string& name,
-                        AdHandler handler) override {
+  void addBannerHandler(platform::BannerId banner, platform::AdEvent event, const std::string& name,
+                        platform::AdHandler handler) override {
     if (auto* ad = findBanner(banner)) {
       ad->handlers.add(event, name, std::move(handler));
     }
   }
-  void removeBannerHandler(BannerId banner, AdEvent event, const std::string& name) override {
+  void removeBannerHandler(platform::BannerId banner, platform::AdEvent event,
+                           const std::string& name) override {
     if (auto* ad = findBanner(banner)) {
       ad->handlers.remove(event, name);
     }
   }
-  void addInterstitialHandler(InterstitialId interstitial, AdEvent event, const std::string& name,
-                              AdHandler handler) override {
+  void addInterstitialHandler(platform::InterstitialId interstitial, platform::AdEvent event,
+                              const std::string& name, platform::AdHandler handler) override {
     if (auto* ad = findInterstitial(interstitial)) {
       ad->handlers.add(event, name, std::move(handler));
     }
@@ -74,13 +77,13 @@ class AdBookkeeping : public AdService {
 
   // Banners and interstitials draw their ids from one count, from 1, never reused.
   std::uint32_t newId() { return ++lastId_; }
-  Banner& addBanner(BannerId id) { return banners_[id]; }
-  Interstitial& addInterstitial(InterstitialId id) { return interstitials_[id]; }
-  Banner* findBanner(BannerId id) { return find(banners_, id); }
-  Interstitial* findInterstitial(InterstitialId id) { return find(interstitials_, id); }
+  Banner& addBanner(platform::BannerId id) { return banners_[id]; }
+  Interstitial& addInterstitial(platform::InterstitialId id) { return interstitials_[id]; }
+  Banner* findBanner(platform::BannerId id) { return find(banners_, id); }
+  Interstitial* findInterstitial(platform::InterstitialId id) { return find(interstitials_, id); }
   // True when there was such a banner.
-  bool removeBanner(BannerId id) { return banners_.erase(id) != 0; }
-  const std::map<BannerId, Banner>& banners() const { return banners_; }
+  bool removeBanner(platform::BannerId id) { return banners_.erase(id) != 0; }
+  const std::map<platform::BannerId, Banner>& banners() const { return banners_; }
 
   // The initialised handlers, over a copy.
   void runInitialised() const {
@@ -104,11 +107,11 @@ class AdBookkeeping : public AdService {
     return found == map.end() ? nullptr : &found->second;
   }
 
-  RequestConfiguration configuration_;
+  platform::RequestConfiguration configuration_;
   std::vector<std::function<void()>> initialised_;
-  std::map<BannerId, Banner> banners_;
-  std::map<InterstitialId, Interstitial> interstitials_;
+  std::map<platform::BannerId, Banner> banners_;
+  std::map<platform::InterstitialId, Interstitial> interstitials_;
   std::uint32_t lastId_ = 0;
 };
 
-}  // namespace platform
+}  // namespace backends

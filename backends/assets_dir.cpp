@@ -6,7 +6,7 @@
 // COLOURING_INSTALLED_ASSETS comes from the build: the install's data folder relative to its
 // binary folder.
 
-namespace platform {
+namespace backends {
 
 std::filesystem::path assetsDir(const char* argv0) {
   if (const char* set = std::getenv("COLOURING_ASSETS"); set != nullptr && *set != '\0') {
@@ -24,4 +24,4 @@ std::filesystem::path assetsDir(const char* argv0) {
   return (folder / COLOURING_INSTALLED_ASSETS).lexically_normal();
 }
 
-}  // namespace platform
+}  // namespace backends

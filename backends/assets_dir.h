@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace backends {
 
 std::filesystem::path assetsDir(const char* argv0);
 
-}  // namespace platform
+}  // namespace backends

@@ -5,7 +5,7 @@
 
 #include "platform/number_text.h"
 
-namespace platform {
+namespace backends {
 
 std::string encodeStore(const StoreValues& values) {
   std::string text = "{";
@@ -18,7 +18,7 @@ std::string encodeStore(const StoreValues& values) {
     text += nlohmann::json(key).dump();
     text += ":";
     // JSON has no NaN or infinity; such a value is kept as null, which reads back as absent.
-    text += std::isfinite(value) ? formatNumber(value) : "null";
+    text += std::isfinite(value) ? platform::formatNumber(value) : "null";
   }
   text += "}";
   return text;
@@ -38,4 +38,4 @@ StoreValues decodeStore(const std::string& text) {
   return values;
 }
 
-}  // namespace platform
+}  // namespace backends

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace backends {
 
 using StoreValues = std::map<std::string, double, std::less<>>;
 
@@ -14,4 +14,4 @@ std::string encodeStore(const StoreValues& values);
 // that is not a JSON object holds none.
 StoreValues decodeStore(const std::string& text);
 
-}  // namespace platform
+}  // namespace backends

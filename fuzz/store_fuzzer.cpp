@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (content.sizeBytes != size) {
     __builtin_trap();
   }
-  const platform::StoreValues& values = content.values;
-  std::string written = platform::encodeStore(values);
-  platform::StoreValues reread = platform::decodeStore(written);
-  platform::StoreValues finite;
+  const backends::StoreValues& values = content.values;
+  std::string written = backends::encodeStore(values);
+  backends::StoreValues reread = backends::decodeStore(written);
+  backends::StoreValues finite;
   for (const auto& [key, value] : values) {
     if (std::isfinite(value)) {
       finite[key] = value;
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
   }
   // Writing what was read back gives the same bytes: the form on disk is settled.
-  if (platform::encodeStore(reread) != platform::encodeStore(finite)) {
+  if (backends::encodeStore(reread) != backends::encodeStore(finite)) {
     __builtin_trap();
   }
   return 0;

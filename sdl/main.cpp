@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   }
   int status = 1;
   try {
-    status = run(platform::assetsDir(argv[0]), line.window);
+    status = run(backends::assetsDir(argv[0]), line.window);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "colouring-book: %s\n", e.what());
   }

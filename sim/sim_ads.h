@@ -20,7 +20,7 @@ struct AdSettings {
 // Nothing of its own to keep per banner or interstitial: the script drives them.
 struct ScriptedAd {};
 
-class SimAds : public platform::AdBookkeeping<ScriptedAd, ScriptedAd> {
+class SimAds : public backends::AdBookkeeping<ScriptedAd, ScriptedAd> {
  public:
   explicit SimAds(Transcript& transcript) : transcript_(transcript) {}
 

@@ -15,7 +15,7 @@ std::size_t SimStore::sizeBytes() const {
   if (current_.raw) {
     return current_.raw->size();
   }
-  return current_.values.empty() ? 0 : platform::encodeStore(current_.values).size();
+  return current_.values.empty() ? 0 : backends::encodeStore(current_.values).size();
 }
 
 std::optional<double> SimStore::readNumber(std::string_view key) const {

@@ -14,7 +14,7 @@ namespace sim {
 
 // What a store holds: numbers, or data that holds no number at all.
 struct StoreContent {
-  platform::StoreValues values;
+  backends::StoreValues values;
   std::optional<std::string> raw;
 };
 

@@ -32,7 +32,7 @@ struct StandInInterstitial {
   bool loaded = false;
 };
 
-class StandInAds : public platform::AdBookkeeping<StandInBanner, StandInInterstitial>,
+class StandInAds : public backends::AdBookkeeping<StandInBanner, StandInInterstitial>,
                    public Overlay {
  public:
   explicit StandInAds(LoopTimers& queue) : queue_(queue) {}

@@ -19,7 +19,7 @@ FileStore::FileStore(std::filesystem::path folder, std::string fileName, const F
 
 std::size_t FileStore::sizeBytes() const {
   if (!sizeKnown_) {
-    sizeBytes_ = platform::encodeStore(values_).size();
+    sizeBytes_ = backends::encodeStore(values_).size();
     sizeKnown_ = true;
   }
   return sizeBytes_;
@@ -50,7 +50,7 @@ bool FileStore::flush() {
   if (!unsaved_) {
     return true;
   }
-  if (!writeFileAtomically(folder_, fileName_, platform::encodeStore(values_))) {
+  if (!writeFileAtomically(folder_, fileName_, backends::encodeStore(values_))) {
     return false;
   }
   unsaved_ = false;

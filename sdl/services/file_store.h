@@ -25,7 +25,7 @@ class FileStore : public platform::Store {
  private:
   std::filesystem::path folder_;
   std::string fileName_;
-  platform::StoreValues values_;
+  backends::StoreValues values_;
   // Set when the file was there but could not be read: then no flush replaces it.
   std::optional<std::string> readFailure_;
   // The size of what it holds, worked out when asked after writes changed it.

@@ -28,7 +28,7 @@ StoreFileContent parseStoreFile(std::string_view bytes) {
   if (bytes.size() > kMaxStoreFileBytes) {
     return tooBig(bytes.size());
   }
-  return {platform::decodeStore(std::string(bytes)), bytes.size(), std::nullopt};
+  return {backends::decodeStore(std::string(bytes)), bytes.size(), std::nullopt};
 }
 
 StoreFileContent readStoreFile(const std::filesystem::path& file, const FileCalls& calls) {

@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxStoreFileBytes = 64 * 1024;
 // the app sees data without a usable stamp and can write a fresh one. A file that is there
 // but could not be read has neither, and says why in failure.
 struct StoreFileContent {
-  platform::StoreValues values;
+  backends::StoreValues values;
   std::size_t sizeBytes = 0;
   std::optional<std::string> failure;
 };

@@ -28,9 +28,9 @@ constexpr int kRounds = 250;
 // land in the middle of writing the bytes.
 constexpr int kBallastKeys = 1500;
 
-platform::StoreValues contentFor(std::int64_t n) {
+backends::StoreValues contentFor(std::int64_t n) {
   double value = kFirstStamp + static_cast<double>(n);
-  platform::StoreValues values{{"now", value}};
+  backends::StoreValues values{{"now", value}};
   for (int k = 0; k < kBallastKeys; ++k) {
     values[std::to_string(k)] = value;
   }
@@ -109,7 +109,7 @@ TEST(StoreKill, EveryKillLeavesTheOldOrTheNewStampWhole) {
     auto n = static_cast<std::int64_t>(*now - kFirstStamp);
     ASSERT_TRUE(n == old || n == old + 1)
         << "round " << round << ": holds " << n << ", expected " << old << " or " << old + 1;
-    ASSERT_EQ(*bytes, platform::encodeStore(contentFor(n))) << "round " << round;
+    ASSERT_EQ(*bytes, backends::encodeStore(contentFor(n))) << "round " << round;
     roundsEndingNew += n == old + 1;
     saved = n;
   }

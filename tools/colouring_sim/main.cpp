@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::filesystem::path assets = platform::assetsDir(argv[0]);
+    std::filesystem::path assets = backends::assetsDir(argv[0]);
     auto families = scene::LayoutFamilies::load(assets / "layouts", app::requiredObjects());
     std::ios::sync_with_stdio(false);
     colouring_sim::ScriptRunner runner(std::cout, std::move(families));
