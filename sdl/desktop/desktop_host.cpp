@@ -15,7 +15,8 @@ bool wantsVsync() {
 }
 
 bool readsXdgFolders() {
-#if defined(__unix__)
+  // A phone is unix underneath too, but its data folder is the one SDL knows.
+#if defined(__unix__) && !defined(__ANDROID__)
   return true;
 #else
   return false;
