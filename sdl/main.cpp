@@ -18,11 +18,11 @@
 #include "sdl/host.h"
 #include "sdl/loop/frame_trace.h"
 #include "sdl/loop/main_loop.h"
+#include "sdl/loop/sdl_platform.h"
 #include "sdl/start/asset_check.h"
 #include "sdl/start/command_line.h"
 #include "sdl/start/display_check.h"
 #include "sdl/window/app_window.h"
-#include "sdl/window/sdl_platform.h"
 #include "sdl/window/window_icon.h"
 
 namespace {

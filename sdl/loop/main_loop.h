@@ -21,11 +21,11 @@
 #include "sdl/loop/exit_chord.h"
 #include "sdl/loop/frame_clock.h"
 #include "sdl/loop/frame_trace.h"
-#include "sdl/loop/pointer_input.h"
 #include "sdl/loop/scene_changes.h"
+#include "sdl/loop/sdl_platform.h"
 #include "sdl/overlay/overlay.h"
 #include "sdl/window/app_window.h"
-#include "sdl/window/sdl_platform.h"
+#include "sdl/window/pointer_input.h"
 #include "sdl/window/window_activity.h"
 
 namespace sdl {

@@ -7,7 +7,7 @@
 
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/stage_fit.h"
-#include "sdl/loop/pointer_input.h"
+#include "sdl/window/pointer_input.h"
 
 namespace sdl {
 

@@ -13,9 +13,9 @@
 #include "backends/ad_bookkeeping.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/stage_fit.h"
-#include "sdl/loop/loop_timers.h"
-#include "sdl/loop/pointer_input.h"
 #include "sdl/overlay/overlay.h"
+#include "sdl/services/loop_timers.h"
+#include "sdl/window/pointer_input.h"
 
 namespace sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sdl/loop/loop_timers.h"
+#include "sdl/services/loop_timers.h"
 
 namespace {
 

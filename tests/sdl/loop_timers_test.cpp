@@ -1,4 +1,4 @@
-#include "sdl/loop/loop_timers.h"
+#include "sdl/services/loop_timers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sdl/loop/pointer_input.h"
+#include "sdl/window/pointer_input.h"
 
 namespace sdl {
 

@@ -1,4 +1,4 @@
-#include "sdl/window/sdl_platform.h"
+#include "sdl/loop/sdl_platform.h"
 
 #include <SDL.h>
 

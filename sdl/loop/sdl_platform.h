@@ -15,9 +15,9 @@
 #include <filesystem>
 
 #include "platform/platform.h"
-#include "sdl/loop/loop_timers.h"
 #include "sdl/overlay/stand_in_ads.h"
 #include "sdl/services/file_store_service.h"
+#include "sdl/services/loop_timers.h"
 #include "sdl/services/mixer_audio.h"
 #include "sdl/services/sdl_links.h"
 #include "sdl/services/stderr_log.h"
