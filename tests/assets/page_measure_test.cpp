@@ -21,9 +21,9 @@ using tools::InkMask;
 using tools::PageFigures;
 
 // What the pictures are held to.
-constexpr double kMinEnclosedShare = 0.30;
-constexpr double kMinMedianEnclosedShare = 0.5;
-constexpr int kMinBigRegions = 2;
+constexpr double kMinEnclosedShare = 0.35;
+constexpr double kMinMedianEnclosedShare = 0.55;
+constexpr int kMinBigRegions = 3;
 constexpr double kSetLineWeight = 26;
 constexpr double kLineWeightTolerance = 0.20;
 constexpr double kMaxInkShare = 0.45;
@@ -40,7 +40,7 @@ double median(std::vector<double> values) {
 std::string describe(const std::string& name, const PageFigures& f) {
   char line[200];
   std::snprintf(line, sizeof line,
-                "%-14s enclosed %.2f  regions %2d  line %5.1f  ink %.2f  slivers %d", name.c_str(),
+                "%-14s enclosed %.3f  regions %2d  line %5.1f  ink %.2f  slivers %d", name.c_str(),
                 f.enclosedShare, f.bigRegions, f.lineWeight, f.inkShare, f.slivers);
   std::string text = line;
   if (f.slivers > 0) {
@@ -74,7 +74,7 @@ TEST(PageMeasureTest, EveryPictureIsAColouringPage) {
       EXPECT_EQ(f.slivers, 0) << "regions the brush can't enter: " << figures;
     }
   }
-  std::printf("median enclosed %.2f, median ink %.2f\n", median(shares), median(inks));
+  std::printf("median enclosed %.3f, median ink %.2f\n", median(shares), median(inks));
   EXPECT_GE(median(shares), kMinMedianEnclosedShare);
   EXPECT_LE(median(inks), kMaxMedianInkShare);
 }
@@ -131,6 +131,28 @@ TEST(PageMeasureTest, ANarrowPocketIsASliverAndAWallMakesTwoRegions) {
   EXPECT_EQ(f.slivers, 1);
   EXPECT_EQ(f.worstSliver.width(), 50);
   EXPECT_EQ(f.worstSliver.height(), 16);
+}
+
+// A window inside a frame leaves a strip of paper under the frame's top line: open at both ends
+// into the wide paper beside the window, but too narrow along its length for the brush. The
+// corners where lines meet leave paper out of reach too, and those are no slivers.
+TEST(PageMeasureTest, ANarrowStripOfAWideRegionIsASliver) {
+  struct Case {
+    int gap;  // paper between the frame's top line and the window's
+    int slivers;
+  };
+  for (const Case& c : {Case{12, 1}, Case{20, 1}, Case{40, 0}}) {
+    InkMask m = blank(320, 220);
+    frame(m, 10, 10, 310, 210, 26);
+    frame(m, 80, 36 + c.gap, 240, 36 + c.gap + 70, 12);
+    PageFigures f = tools::measurePage(m);
+    EXPECT_EQ(f.slivers, c.slivers) << "gap " << c.gap;
+    EXPECT_EQ(f.bigRegions, 2) << "gap " << c.gap;
+    if (c.slivers > 0) {
+      EXPECT_EQ(f.worstSliver.top, 36) << "gap " << c.gap;
+      EXPECT_GE(f.worstSliver.width(), 160) << "gap " << c.gap;
+    }
+  }
 }
 
 TEST(PageMeasureTest, LineWeightIsTheRunAcrossNotAlong) {

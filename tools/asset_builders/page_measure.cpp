@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "tools/asset_builders/brush_reach.h"
+
 namespace tools {
 namespace {
 
@@ -52,6 +54,50 @@ std::vector<std::uint8_t> outsidePaper(const InkMask& mask, const PixelBox& box)
   return reached;
 }
 
+// The 4-connected patches of the pixels set in open, inside the box; square, when given,
+// holds the largest square ending at each pixel.
+std::vector<EnclosedRegion> patches(const InkMask& mask, const PixelBox& box,
+                                    std::vector<std::uint8_t> open,
+                                    const std::vector<int>* square) {
+  std::vector<EnclosedRegion> found;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      std::size_t start = indexOf(mask, x, y);
+      if (open[start] == 0) {
+        continue;
+      }
+      EnclosedRegion patch;
+      patch.box = {x, y, x, y};
+      std::vector<std::pair<int, int>> todo{{x, y}};
+      open[start] = 0;
+      while (!todo.empty()) {
+        auto [px, py] = todo.back();
+        todo.pop_back();
+        std::size_t i = indexOf(mask, px, py);
+        patch.pixels.push_back(static_cast<int>(i));
+        if (square != nullptr) {
+          patch.largestSquare = std::max(patch.largestSquare, (*square)[i]);
+        }
+        patch.box.left = std::min(patch.box.left, px);
+        patch.box.right = std::max(patch.box.right, px);
+        patch.box.top = std::min(patch.box.top, py);
+        patch.box.bottom = std::max(patch.box.bottom, py);
+        auto visit = [&](int nx, int ny) {
+          std::size_t n = indexOf(mask, nx, ny);
+          if (open[n] != 0) {
+            open[n] = 0;
+            todo.emplace_back(nx, ny);
+          }
+        };
+        forEachNeighbour(px, py, box, visit);
+      }
+      patch.area = static_cast<int>(patch.pixels.size());
+      found.push_back(std::move(patch));
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 PixelBox inkBox(const InkMask& mask) {
@@ -70,19 +116,20 @@ PixelBox inkBox(const InkMask& mask) {
 }
 
 std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox& box) {
-  std::vector<EnclosedRegion> regions;
   if (box.right < box.left) {
-    return regions;
+    return {};
   }
-  std::vector<std::uint8_t> taken = outsidePaper(mask, box);
+  std::vector<std::uint8_t> outside = outsidePaper(mask, box);
+  std::vector<std::uint8_t> open(mask.ink.size(), 0);
   // The side of the largest all-enclosed square ending at each pixel, as its bottom right.
   std::vector<int> square(mask.ink.size(), 0);
   for (int y = box.top; y <= box.bottom; ++y) {
     for (int x = box.left; x <= box.right; ++x) {
       std::size_t i = indexOf(mask, x, y);
-      if (mask.ink[i] != 0 || taken[i] != 0) {
+      if (mask.ink[i] != 0 || outside[i] != 0) {
         continue;
       }
+      open[i] = 1;
       int up = y > box.top ? square[i - static_cast<std::size_t>(mask.width)] : 0;
       int left = x > box.left ? square[i - 1] : 0;
       int diagonal =
@@ -90,40 +137,7 @@ std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox&
       square[i] = 1 + std::min({up, left, diagonal});
     }
   }
-  for (int y = box.top; y <= box.bottom; ++y) {
-    for (int x = box.left; x <= box.right; ++x) {
-      std::size_t start = indexOf(mask, x, y);
-      if (mask.ink[start] != 0 || taken[start] != 0) {
-        continue;
-      }
-      EnclosedRegion region;
-      region.box = {x, y, x, y};
-      std::vector<std::pair<int, int>> todo{{x, y}};
-      taken[start] = 1;
-      while (!todo.empty()) {
-        auto [px, py] = todo.back();
-        todo.pop_back();
-        std::size_t i = indexOf(mask, px, py);
-        region.pixels.push_back(static_cast<int>(i));
-        region.largestSquare = std::max(region.largestSquare, square[i]);
-        region.box.left = std::min(region.box.left, px);
-        region.box.right = std::max(region.box.right, px);
-        region.box.top = std::min(region.box.top, py);
-        region.box.bottom = std::max(region.box.bottom, py);
-        auto visit = [&](int nx, int ny) {
-          std::size_t n = indexOf(mask, nx, ny);
-          if (mask.ink[n] == 0 && taken[n] == 0) {
-            taken[n] = 1;
-            todo.emplace_back(nx, ny);
-          }
-        };
-        forEachNeighbour(px, py, box, visit);
-      }
-      region.area = static_cast<int>(region.pixels.size());
-      regions.push_back(std::move(region));
-    }
-  }
-  return regions;
+  return patches(mask, box, std::move(open), &square);
 }
 
 double lineWeight(const InkMask& mask) {
@@ -195,15 +209,35 @@ PageFigures measurePage(const InkMask& mask, const MeasureRules& rules) {
   }
   long enclosed = 0;
   int worstArea = -1;
+  auto sliver = [&](const PixelBox& where, int area) {
+    ++figures.slivers;
+    if (area > worstArea) {
+      worstArea = area;
+      figures.worstSliver = where;
+    }
+  };
+  // Paper of the regions the brush fits in, which it still can't reach.
+  std::vector<std::uint8_t> unreached(mask.ink.size(), 0);
+  std::vector<std::uint8_t> reached = brushReach(mask, rules.brushSide);
   for (const auto& region : enclosedRegions(mask, box)) {
     enclosed += region.area;
     figures.bigRegions += region.largestSquare >= rules.bigSide ? 1 : 0;
     if (region.largestSquare < rules.brushSide) {
-      ++figures.slivers;
-      if (region.area > worstArea) {
-        worstArea = region.area;
-        figures.worstSliver = region.box;
-      }
+      sliver(region.box, region.area);
+      continue;
+    }
+    for (int i : region.pixels) {
+      unreached[static_cast<std::size_t>(i)] = reached[static_cast<std::size_t>(i)] == 0 ? 1 : 0;
+    }
+  }
+  std::vector<double> depth = depthBeyondReach(mask, reached, unreached);
+  for (const auto& stretch : patches(mask, box, std::move(unreached), nullptr)) {
+    double deepest = 0;
+    for (int i : stretch.pixels) {
+      deepest = std::max(deepest, depth[static_cast<std::size_t>(i)]);
+    }
+    if (deepest > rules.sliverDepth) {
+      sliver(stretch.box, stretch.area);
     }
   }
   long paper = boxArea - ink;

@@ -42,13 +42,17 @@ struct PageFigures {
   int bigRegions = 0;        // enclosed regions holding a square of the big side
   double lineWeight = 0;     // the median run of ink across a line
   double inkShare = 0;       // ink over the ink box
-  int slivers = 0;           // enclosed regions too narrow for the brush
+  int slivers = 0;           // enclosed paper too narrow for the brush: see below
   PixelBox worstSliver;      // the largest of them, when there is one
 };
 
+// A sliver is enclosed paper the brush can't colour without going over the lines on both
+// sides: a whole region too narrow for it, or a narrow stretch of a wider region that runs on
+// further from where the brush can go than the corner where two lines meet does.
 struct MeasureRules {
-  int bigSide = 20;    // a region that counts as a real area to colour
-  int brushSide = 24;  // the brush must fit in every enclosed region
+  int bigSide = 20;      // a region that counts as a real area to colour
+  int brushSide = 24;    // the brush's width: it must fit in every enclosed region
+  int sliverDepth = 48;  // paper beyond the brush's reach, deeper than this, is a sliver
 };
 
 std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox& within);
