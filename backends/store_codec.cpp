@@ -38,4 +38,12 @@ StoreValues decodeStore(const std::string& text) {
   return values;
 }
 
+std::optional<double> numberIn(const StoreValues& values, std::string_view key) {
+  auto found = values.find(key);
+  if (found == values.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
 }  // namespace backends

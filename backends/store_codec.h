@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace backends {
 
@@ -13,5 +14,7 @@ std::string encodeStore(const StoreValues& values);
 // The numbers that text holds; keys whose values are not numbers are left out, and text
 // that is not a JSON object holds none.
 StoreValues decodeStore(const std::string& text);
+// The number under key; nothing when absent.
+std::optional<double> numberIn(const StoreValues& values, std::string_view key);
 
 }  // namespace backends

@@ -1,7 +1,7 @@
 // What the app's surroundings add to SDL. A desktop session adds little; a web page more:
-// full screen only from a tap, a wait the page can wake, the browser's storage to copy the
-// store into, links in a new tab, and a closed screen once the app has ended. One of
-// desktop/ and web/ implements it.
+// full screen only from a tap, a wait the page can wake, the browser's own clock, links in a
+// new tab, and a closed screen once the app has ended. One of desktop/ and web/ implements
+// it (the stores, which need the services, in host_store.h).
 #pragma once
 
 #include <SDL.h>
@@ -33,8 +33,9 @@ int waitEvent(SDL_Event& event, int timeoutMs);
 // A frame has just been presented.
 void framePresented();
 
-// A store file has just been replaced in the store folder.
-void storeReplaced();
+// The wall clock, in whole milliseconds since the Unix epoch: the system's on a desktop, the
+// browser's millisecond clock on a page (its C library counts seconds in 32 bits).
+double wallClockMs();
 
 // A sound that can be heard has just started and plays for ms. A page lets the browser's
 // sound rest between sounds; a desktop's sound server needs no telling.

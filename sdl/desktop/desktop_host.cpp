@@ -1,6 +1,8 @@
 // The desktop: SDL does it all.
 #include "sdl/host.h"
 
+#include <chrono>
+
 namespace sdl::host {
 
 void setHints() {
@@ -33,8 +35,11 @@ int waitEvent(SDL_Event& event, int timeoutMs) {
 
 void framePresented() {}
 
-void storeReplaced() {
-  // The file writer has synced the file and its folder: it is on disk.
+double wallClockMs() {
+  auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  // Whole milliseconds: a stamp written now reads back as the same integer.
+  return static_cast<double>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
 }
 
 void soundPlaying(double /*ms*/) {}

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "sdl/services/store_folder.h"
+#include "sdl/host_store.h"
 
 namespace sdl {
 
@@ -11,7 +11,7 @@ SdlPlatform::SdlPlatform(const scene::LayoutLibrary& layouts,
     : display_(layouts),
       audio_(assetsDir),
       timers_([] { return static_cast<std::uint64_t>(SDL_GetTicks64()); }),
-      store_(storeFolder()),
+      store_(host::makeStoreService()),
       ads_(timers_) {}
 
 }  // namespace sdl

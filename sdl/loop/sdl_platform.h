@@ -4,7 +4,8 @@
 // Implements: the display (a window, the stage scaled to fit it with letterbox bars), sound
 // (SDL_mixer; a looped sound may start part-way in), one-shot timers on the loop, the lifecycle
 // (focus lost and gained as deactivate and activate, exit, keeping the screen awake), the store
-// (a JSON file per store, replaced atomically on flush), the wall clock, links (the system's
+// (host_store.h: a JSON file per store replaced atomically on flush, or the browser's
+// IndexedDB), the wall clock, links (the system's
 // browser), the debug log (standard error) and the ads (stand-in test ads drawn over the app).
 // Leaves out: a link's target (the desktop opens every link alike); the ad network (only AdMob
 // is reported supported, and its set-up does nothing); the adaptive banner size (the strip is
@@ -13,10 +14,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/platform.h"
 #include "sdl/overlay/stand_in_ads.h"
-#include "sdl/services/file_store_service.h"
 #include "sdl/services/loop_timers.h"
 #include "sdl/services/mixer_audio.h"
 #include "sdl/services/sdl_links.h"
@@ -36,7 +37,7 @@ class SdlPlatform : public platform::Platform {
   platform::Audio& audio() override { return audio_; }
   platform::Timers& timers() override { return timers_; }
   platform::Lifecycle& lifecycle() override { return lifecycle_; }
-  platform::StoreService& store() override { return store_; }
+  platform::StoreService& store() override { return *store_; }
   platform::WallClock& clock() override { return clock_; }
   platform::Links& links() override { return links_; }
   platform::AdService& ads() override { return ads_; }
@@ -53,7 +54,7 @@ class SdlPlatform : public platform::Platform {
   MixerAudio audio_;
   LoopTimers timers_;
   SdlLifecycle lifecycle_;
-  FileStoreService store_;
+  std::unique_ptr<platform::StoreService> store_;
   SystemWallClock clock_;
   SdlLinks links_;
   StandInAds ads_;

@@ -1,6 +1,5 @@
 #include "sdl/services/file_store.h"
 
-#include "sdl/host.h"
 #include "sdl/services/atomic_file_writer.h"
 #include "sdl/services/store_file_reader.h"
 
@@ -26,11 +25,7 @@ std::size_t FileStore::sizeBytes() const {
 }
 
 std::optional<double> FileStore::readNumber(std::string_view key) const {
-  auto found = values_.find(key);
-  if (found == values_.end()) {
-    return std::nullopt;
-  }
-  return found->second;
+  return backends::numberIn(values_, key);
 }
 
 void FileStore::writeNumber(std::string_view key, double value) {
@@ -54,7 +49,6 @@ bool FileStore::flush() {
     return false;
   }
   unsaved_ = false;
-  host::storeReplaced();
   return true;
 }
 

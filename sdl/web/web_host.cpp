@@ -10,7 +10,6 @@
 EM_ASYNC_JS(void, colouring_sleep, (int timeoutMs), { await Module.colouringSleep(timeoutMs); });
 EM_JS(void, colouring_wake, (), { Module.colouringWake(); });
 EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); });
-EM_JS(void, colouring_persist, (), { Module.colouringPersist(); });
 EM_JS(void, colouring_open_link, (const char* url),
       { Module.colouringOpenLink(UTF8ToString(url)); });
 EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
@@ -109,8 +108,9 @@ void framePresented() {
   colouring_frame_presented();
 }
 
-void storeReplaced() {
-  colouring_persist();
+double wallClockMs() {
+  // Date.now(): whole milliseconds, right far past 2038.
+  return emscripten_date_now();
 }
 
 void soundPlaying(double ms) {
