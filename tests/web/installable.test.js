@@ -6,14 +6,16 @@
 // a changed build from).
 'use strict';
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {spawn, execFileSync} = require('node:child_process');
+const {execFileSync} = require('node:child_process');
 const {describe, it} = require('node:test');
 const {openApp, launch, profiles, waitForFrames} = require('./lib/browser');
 const {AppDriver, sleep} = require('./lib/app_driver');
 const {capture, isRed} = require('./lib/pixels');
+const {serve, stop} = require('./lib/site_server');
 
 const url = process.env.COLOURING_WEB_URL;
 const layouts = process.env.COLOURING_LAYOUTS;
@@ -28,24 +30,6 @@ async function withApp(profile, options, run) {
   } finally {
     await app.browser.close();
   }
-}
-
-// A server of our own, for a site we change and a network we cut.
-function serve(folder, port = 0) {
-  const server = spawn('python3', [path.join(repo, 'scripts', 'web', 'serve.py'), folder,
-                                   String(port)]);
-  return new Promise((resolve, reject) => {
-    server.stdout.once('data', (data) => resolve({server, url: String(data).trim()}));
-    server.once('exit', () => reject(new Error('the server stopped')));
-  });
-}
-async function stop(server) {
-  if (server.exitCode !== null || server.signalCode !== null) {
-    return;
-  }
-  const exited = new Promise((resolve) => server.once('exit', resolve));
-  server.kill();
-  await exited;
 }
 
 // Polls in the page through the reloads the service worker may make.
@@ -135,8 +119,15 @@ describe('the web app installed', {concurrency: Number(process.env.COLOURING_WEB
         await eventually(page, () => [...document.styleSheets].some(
             (sheet) => [...sheet.cssRules].some((rule) => rule.selectorText === '#new-build')));
         await eventually(page, async () => (await caches.keys()).length === 1);
-        const cacheNames = await page.evaluate(() => caches.keys());
-        assert.notDeepEqual(cacheNames, firstCaches, 'the old build\'s cache is gone');
+        // Each file kept once, by the hash of the new build's content.
+        const styles = await page.evaluate(async () => {
+          const cache = await caches.open((await caches.keys())[0]);
+          return (await cache.keys()).map((request) => new URL(request.url))
+              .filter((at) => at.pathname.endsWith('/page.css')).map((at) => at.search);
+        });
+        const newStyle = crypto.createHash('sha256')
+                             .update(fs.readFileSync(path.join(copy, 'page.css'))).digest('hex');
+        assert.deepEqual(styles, ['?sha256=' + newStyle], 'the old build\'s style is gone');
         await waitForFrames(page, 1);
       });
     } finally {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the site's service worker: the template with the build's version and the list of
-its files filled in. The version hashes every file of the site, so any change to any of
-them is a new version, whose worker caches the whole new set under its own name.
+"""Writes the site's service worker: the template with the build's manifest filled in, each
+file of the site by name with the SHA-256 of its content and its size. The worker keeps each
+file under a name that carries that hash, so a new build fetches only the files whose
+content changed; and any change to any file changes the worker itself, which is what makes
+the browser install the new build.
 
     service_worker.py SITE_DIR TEMPLATE
 """
@@ -15,15 +17,14 @@ WORKER = "sw.js"
 
 def main():
     site, template = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    files = sorted(p for p in site.rglob("*") if p.is_file() and p.name != WORKER)
-    digest = hashlib.sha256()
-    for path in files:
-        digest.update(path.relative_to(site).as_posix().encode() + b"\0")
-        digest.update(path.read_bytes())
-    names = ["./"] + [p.relative_to(site).as_posix() for p in files]
+    files = {}
+    for path in sorted(p for p in site.rglob("*") if p.is_file() and p.name != WORKER):
+        data = path.read_bytes()
+        files[path.relative_to(site).as_posix()] = [hashlib.sha256(data).hexdigest(), len(data)]
     text = template.read_text(encoding="utf-8")
-    text = text.replace("@VERSION@", digest.hexdigest()[:16])
-    text = text.replace("@FILES@", json.dumps(names))
+    manifest = ",\n".join("  %s: %s" % (json.dumps(name), json.dumps(entry))
+                           for name, entry in files.items())
+    text = text.replace("@FILES@", "{\n" + manifest + "\n}")
     (site / WORKER).write_text(text, encoding="utf-8")
 
 

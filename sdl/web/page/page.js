@@ -1,15 +1,61 @@
 // The page around the app: the loading indicator, the first tap (full screen, landscape,
-// sound), the page's visibility as the app's background and foreground, the screen kept
-// awake, the service worker, and the closed screen once the app has ended. Runs before the
-// app's script, whose Module this is.
+// sound, storage that is kept), the page's visibility as the app's background and
+// foreground, the screen kept awake, the service worker, the screen that says the app needs
+// the network once, and the closed screen once the app has ended. Runs before the app's
+// script, whose Module this is.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var loaded = document.getElementById('loaded');
   var closed = document.getElementById('closed');
+  var network = document.getElementById('network');
   var ended = false;
   var tapped = false;
+  var started = false;  // the app's first frame is out
+
+  // The bar only grows: the worker's fill of its cache, then the app's own loading.
+  var shownFraction = 0;
+  function showLoaded(fraction) {
+    if (fraction > shownFraction) {
+      shownFraction = Math.min(1, fraction);
+      loaded.style.width = (100 * shownFraction) + '%';
+    }
+  }
+
+  // The app's files could not be had: no network, and not all of them kept yet. A calm
+  // screen says so; the app loads as soon as the network is back.
+  function needNetwork() {
+    if (started || ended || !network.hidden) {
+      return;
+    }
+    loading.hidden = true;
+    canvas.hidden = true;
+    network.hidden = false;
+    window.addEventListener('online', function () { location.reload(); });
+    // A server that was down comes back without the browser noticing anything.
+    setInterval(function () {
+      fetch('sw.js', {cache: 'no-store'}).then(function (response) {
+        if (response.ok) {
+          location.reload();
+        }
+      }, function () {});
+    }, 15000);
+  }
+
+  // The browser may clear a site's storage under pressure, and the first-use stamp with it,
+  // unless asked to keep it; asked once the app is in use.
+  function keepStorage() {
+    var storage = navigator.storage;
+    if (!storage || !storage.persist) {
+      return;
+    }
+    storage.persisted().then(function (kept) {
+      return kept || storage.persist();
+    }).then(function (kept) {
+      window.Module.colouringStorageKept = kept;
+    }, function () {});
+  }
 
   // No long-press menu over the canvas or the closed screen.
   document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
@@ -42,21 +88,46 @@
       appLoading = true;
       var script = document.createElement('script');
       script.src = 'colouring-book.js';
+      script.onerror = needNetwork;
       document.body.appendChild(script);
     }
   }
 
   // The service worker caches every file of this build. On a first visit the app waits for
-  // it, so that each file comes down once and then from its cache; on later visits the app
-  // starts at once from the cache, while the browser looks for a newer build. A newer
-  // build's worker takes over; the page then restarts on it, unless the child is already
-  // playing, who gets it next time.
+  // it, so that each file comes down once and then from its cache, the bar showing the
+  // worker's bytes so far; on later visits the app starts at once from the cache, while the
+  // browser looks for a newer build. A newer build's worker takes over; the page then
+  // restarts on it, unless the child is already playing, who gets it next time.
   function startWithOfflineCopy() {
     if (!('serviceWorker' in navigator)) {
       loadApp();
       return;
     }
     var updating = !!navigator.serviceWorker.controller;
+    // A worker that cannot finish (storage full, say) must not keep the app from starting:
+    // it loads from the network once the worker has failed, or has sent nothing for a while.
+    var stalled = 0;
+    function waitForWorker() {
+      clearTimeout(stalled);
+      if (!updating) {
+        stalled = setTimeout(loadApp, 15000);
+      }
+    }
+    navigator.serviceWorker.addEventListener('message', function (event) {
+      var message = event.data || {};
+      if (message.type === 'colouring-progress' && message.total > 0) {
+        waitForWorker();
+        if (!updating) {
+          showLoaded(message.done / message.total);
+        }
+      } else if (message.type === 'colouring-needs-network') {
+        console.warn('colouring-book: ' + message.reason);
+        // A newer build that could not be fetched leaves this one as it is.
+        if (!(message.installing && navigator.serviceWorker.controller)) {
+          needNetwork();
+        }
+      }
+    });
     navigator.serviceWorker.addEventListener('controllerchange', function () {
       if (!updating) {
         loadApp();
@@ -67,12 +138,20 @@
     if (updating) {
       loadApp();
     }
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      var worker = registration.installing;
+      if (!updating && worker) {
+        worker.addEventListener('statechange', function () {
+          if (worker.state === 'redundant' && !navigator.serviceWorker.controller) {
+            loadApp();
+          }
+        });
+      }
+    }, function (error) {
       console.warn('colouring-book: no offline copy: ' + error);
       loadApp();
     });
-    // A worker that cannot finish (storage full, say) must not keep the app from starting.
-    setTimeout(loadApp, 15000);
+    waitForWorker();
   }
 
   function lockLandscape() {
@@ -90,6 +169,7 @@
     if (!tapped) {
       tapped = true;
       keepAwake();
+      keepStorage();
       var root = document.documentElement;
       if (!document.fullscreenElement && root.requestFullscreen) {
         root.requestFullscreen({navigationUI: 'hide'}).then(lockLandscape, function () {});
@@ -144,10 +224,17 @@
     setStatus: function (text) {
       var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
       if (parts) {
-        loaded.style.width = (100 * Number(parts[1]) / Number(parts[2])) + '%';
+        showLoaded(Number(parts[1]) / Number(parts[2]));
+      }
+    },
+    // The app could not start; offline, that is a file it could not have.
+    onAbort: function () {
+      if (!navigator.onLine) {
+        needNetwork();
       }
     },
     colouringFirstFrame: function () {
+      started = true;
       loading.hidden = true;
     },
     colouringKeepAwake: keepAwake,
