@@ -13,11 +13,15 @@
 //                          WebGL canvas over the viewport (a small texture update and one
 //                          quad): what showing any change per move costs in this browser
 //   web_idle_percent       the main thread's busy share over 10 s idle on a colouring page
+//   web_update_bytes       bytes sent gzip-compressed for an update to a new build whose one
+//                          change is a line added to the page's style: from the reload that
+//                          finds it to the page running it (the worker and what it fetches)
 // Usage: node bench/web_figures.js SITE_DIR LAYOUTS_DIR OUT_FILE (NODE_PATH: puppeteer-core)
 'use strict';
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
-const {spawn} = require('node:child_process');
+const {execFileSync, spawn} = require('node:child_process');
 const {launch, profiles, waitForFrames} = require('../tests/web/lib/browser');
 const {AppDriver, sleep} = require('../tests/web/lib/app_driver');
 
@@ -26,9 +30,9 @@ const visits = Number(process.env.WEB_VISITS) || 5;
 const moves = 2000;
 const idleSeconds = 10;
 
-function serve(logFile) {
+function serve(logFile, folder = site) {
   const server = spawn('python3', [path.join(__dirname, '..', 'scripts', 'web', 'serve.py'),
-                                   site, '0', '--log', logFile]);
+                                   folder, '0', '--log', logFile]);
   return new Promise((resolve, reject) => {
     server.stdout.once('data', (data) => resolve({server, url: String(data).trim()}));
     server.once('exit', () => reject(new Error('the server stopped')));
@@ -178,6 +182,48 @@ async function visit(url, logFile) {
   }
 }
 
+// A copy of the site visited once, then given a new build with one line added to its style
+// (the worker made again over the copy, as the build makes it): what the update costs.
+async function updateBytes() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'colouring-bench-site-'));
+  const logFile = copy + '.log';
+  fs.cpSync(site, copy, {recursive: true});
+  const {server, url} = await serve(logFile, copy);
+  const browser = await launch();
+  try {
+    const page = (await browser.pages())[0];
+    await page.setViewport(profiles.phone);
+    await page.goto(url, {waitUntil: 'load'});
+    await waitForFrames(page, 1);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 30000});
+    fs.appendFileSync(path.join(copy, 'page.css'), '\n#bench-update { display: none; }\n');
+    const web = path.join(__dirname, '..', 'sdl', 'web');
+    execFileSync('python3', [path.join(web, 'build', 'service_worker.py'), copy,
+                             path.join(web, 'page', 'sw.js.in')]);
+    fs.writeFileSync(logFile, '');
+    await page.reload({waitUntil: 'load'});
+    const end = Date.now() + 30000;
+    let updated = false;
+    while (!updated && Date.now() < end) {
+      updated = await page.evaluate(() => [...document.styleSheets].some(
+          (sheet) => [...sheet.cssRules].some((rule) => rule.selectorText === '#bench-update')))
+          .catch(() => false);  // the page navigated mid-check
+      await sleep(200);
+    }
+    if (!updated) {
+      throw new Error('the new build did not arrive');
+    }
+    await waitForFrames(page, 1);
+    await sleep(1000);  // the worker's last fetches
+    return sentBytes(logFile);
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(copy, {recursive: true, force: true});
+    fs.rmSync(logFile, {force: true});
+  }
+}
+
 async function repeat(measure) {
   const values = [];
   for (let i = 0; i < visits; ++i) {
@@ -200,6 +246,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     process.stderr.write('web scribble on bare pages ...\n');
     const floorMs = median(await repeat(() => barePageCost({canvas: false})));
     const canvasMs = median(await repeat(() => barePageCost({canvas: true})));
+    process.stderr.write('web update after a change to the style ...\n');
+    const updateSent = median(await repeat(updateBytes));
     const figure = (name) => runs.map((run) => run[name]);
     const lines = [
       ['web_visits', visits], ['web_moves', moves], ['web_idle_seconds', idleSeconds],
@@ -212,6 +260,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       ['web_move_floor_ms', floorMs],
       ['web_move_canvas_ms', canvasMs],
       ['web_idle_percent', median(figure('idlePercent'))],
+      ['web_update_bytes', updateSent],
     ];
     fs.writeFileSync(out, lines.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');
   } finally {

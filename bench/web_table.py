@@ -5,6 +5,7 @@ FIRST_VISIT_BUDGET_BYTES = 2_000_000
 WEB_FIRST_FRAME_BUDGET_MS = 1500
 WEB_MOVE_BUDGET_MS = 0.5
 WEB_IDLE_BUDGET_PERCENT = 1.0
+UPDATE_BUDGET_BYTES = 50_000
 
 
 def web_rows(figures, skipped_because):
@@ -55,4 +56,8 @@ def web_rows(figures, skipped_because):
         f"({where})",
         None if idle is None else f"{idle:.2f}%",
         f"< {WEB_IDLE_BUDGET_PERCENT:.0f}%", idle is not None and idle < WEB_IDLE_BUDGET_PERCENT)
+    update = number("web_update_bytes")
+    row(f"Web: bytes of an update after a one-line change to the page's style, gzip ({where})",
+        None if update is None else f"{update / 1e3:.1f} KB",
+        f"< {UPDATE_BUDGET_BYTES / 1e3:.0f} KB", update is not None and update < UPDATE_BUDGET_BYTES)
     return rows
