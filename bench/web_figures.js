@@ -142,15 +142,22 @@ async function barePageCost({canvas}) {
   }
 }
 
+// A first visit in the phone profile: up to the app's first frame, with the worker in
+// control of the page.
+async function firstVisit(browser, url) {
+  const page = (await browser.pages())[0];
+  await page.setViewport(profiles.phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await waitForFrames(page, 1);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 30000});
+  return page;
+}
+
 async function visit(url, logFile) {
   fs.writeFileSync(logFile, '');
   const browser = await launch();
   try {
-    const page = (await browser.pages())[0];
-    await page.setViewport(profiles.phone);
-    await page.goto(url, {waitUntil: 'load'});
-    await waitForFrames(page, 1);
-    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const page = await firstVisit(browser, url);
     await sleep(1000);  // the worker's last fetches
     const bytes = sentBytes(logFile);
     const firstFrameMs = await page.evaluate(
@@ -191,11 +198,7 @@ async function updateBytes() {
   const {server, url} = await serve(logFile, copy);
   const browser = await launch();
   try {
-    const page = (await browser.pages())[0];
-    await page.setViewport(profiles.phone);
-    await page.goto(url, {waitUntil: 'load'});
-    await waitForFrames(page, 1);
-    await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 30000});
+    const page = await firstVisit(browser, url);
     fs.appendFileSync(path.join(copy, 'page.css'), '\n#bench-update { display: none; }\n');
     const web = path.join(__dirname, '..', 'sdl', 'web');
     execFileSync('python3', [path.join(web, 'build', 'service_worker.py'), copy,
