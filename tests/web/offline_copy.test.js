@@ -15,6 +15,9 @@ const {AppDriver, sleep} = require('./lib/app_driver');
 const {serve, stop} = require('./lib/site_server');
 
 const layouts = process.env.COLOURING_LAYOUTS;
+// Each case keeps an app busy loading and drawing (no page idles here): a few at once, beside
+// the other files' browsers.
+const busyJobs = Math.min(3, Number(process.env.COLOURING_WEB_JOBS) || 3);
 const shots = process.env.COLOURING_WEB_SHOTS;
 const site = process.env.COLOURING_WEB_SITE;
 const repo = path.resolve(__dirname, '..', '..');
@@ -110,7 +113,7 @@ const appStarted = (page) => waitForFrames(page, 1, 20000);
 const networkScreenShown = () => !document.getElementById('network').hidden &&
                                  document.getElementById('loading').hidden;
 
-describe('the offline copy', {concurrency: Number(process.env.COLOURING_WEB_JOBS) || 4}, () => {
+describe('the offline copy', {concurrency: busyJobs}, () => {
   it('a first visit fetches each file once, with the bar showing the bytes as they come', () =>
     withOwnSite(async (own) => {
       const page = await phonePage(own.browser);
@@ -174,8 +177,11 @@ describe('the offline copy', {concurrency: Number(process.env.COLOURING_WEB_JOBS
         await page.reload({waitUntil: 'load'});
         await appStarted(page);
         await new AppDriver(page, layouts).waitFor('title');
-        // Offline, with the same damage: said calmly, and the app back with the network.
+        // Offline, with the same damage and nothing in the browser's own cache to take it
+        // from: said calmly, and the app back with the network.
         await page.evaluate(damage, what);
+        const cdp = await page.createCDPSession();
+        await cdp.send('Network.clearBrowserCache');
         const port = new URL(own.url).port;
         await stop(own.server);
         await page.setOfflineMode(true);

@@ -10,6 +10,9 @@ const {AppDriver, sleep} = require('./lib/app_driver');
 
 const url = process.env.COLOURING_WEB_URL;
 const layouts = process.env.COLOURING_LAYOUTS;
+// Each case keeps an app busy loading and drawing (no page idles here): a few at once, beside
+// the other files' browsers.
+const busyJobs = Math.min(3, Number(process.env.COLOURING_WEB_JOBS) || 3);
 const origin = new URL(url).origin;
 const minuteMs = 60 * 1000;
 const dayMs = 24 * 60 * minuteMs;
@@ -126,7 +129,7 @@ function failFirstOpen(name) {
   };
 }
 
-describe('the stamp in the browser\'s storage', {concurrency: Number(process.env.COLOURING_WEB_JOBS) || 4}, () => {
+describe('the stamp in the browser\'s storage', {concurrency: busyJobs}, () => {
   for (const name of ['UnknownError', 'VersionError']) {
     it(`a read that fails (${name}) changes nothing, and the next visit finds the stamp`, () =>
       withBrowser(async (browser) => {

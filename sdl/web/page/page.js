@@ -40,7 +40,7 @@
           location.reload();
         }
       }, function () {});
-    }, 15000);
+    }, 5000);
   }
 
   // The browser may clear a site's storage under pressure, and the first-use stamp with it,
