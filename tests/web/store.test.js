@@ -1,7 +1,8 @@
 // The first-use stamp in the browser's storage, with that storage failing as a real browser's
 // can: a read that fails, a save over quota, records the app did not write, the site's data
-// cleared under a running app, two tabs, and the page's clock far past 2038. In every case the
-// app keeps running and the stamp it had is kept. Environment: as app.test.js.
+// cleared under a running app, two tabs, the page's clock far past 2038, and a stamp the first
+// web builds kept as a file. In every case the app keeps running and the stamp it had is kept.
+// Environment: as app.test.js.
 'use strict';
 const assert = require('node:assert/strict');
 const {describe, it} = require('node:test');
@@ -204,6 +205,35 @@ describe('the stamp in the browser\'s storage', {concurrency: busyJobs}, () => {
       await other.close();
       const stamp = await stampSixDaysAgo(browser);
       assert.ok(stamp > 1, 'stamped afresh');
+      await findSixDayStamp(browser, stamp);
+    }));
+
+  it('a stamp the first web builds kept as a file is carried over', () =>
+    withBrowser(async (browser) => {
+      const stamp = Date.now() - 6 * dayMs;
+      const other = await browser.newPage();
+      await other.goto(url + 'manifest.webmanifest');
+      await other.evaluate((text) => new Promise((resolve, reject) => {
+        const request = indexedDB.open('/libsdl', 21);
+        request.onupgradeneeded = () => {
+          request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+        };
+        request.onsuccess = () => {
+          const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+          transaction.objectStore('FILE_DATA').put(
+              {timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode(text)},
+              '/libsdl/littlecolours/colouring-book/shareObjectTime2.json');
+          transaction.oncomplete = resolve;
+          transaction.onabort = () => reject(transaction.error);
+        };
+      }), JSON.stringify({now: stamp}));
+      await other.close();
+      const first = await visit(browser);
+      await first.driver.toMenu();
+      assert.equal(count(first.log, /^created\.\.\./), 0);
+      assert.equal(loggedAgeMinutes(first.log), sixDaysMinutes);
+      await waitForSaves(first.page);
+      await first.page.close();
       await findSixDayStamp(browser, stamp);
     }));
 
