@@ -116,14 +116,24 @@ const networkScreenShown = () => !document.getElementById('network').hidden &&
 describe('the offline copy', {concurrency: busyJobs}, () => {
   it('a first visit fetches each file once, with the bar showing the bytes as they come', () =>
     withOwnSite(async (own) => {
-      const page = await phonePage(own.browser);
-      const cdp = await page.createCDPSession();
-      // A slow line (1.6 Mbit/s, 150 ms there and back): the worker's fill takes seconds.
+      // A slow line (1.6 Mbit/s, 150 ms there and back) for the page and for its worker,
+      // whose fill then takes seconds.
       const bytesPerSecond = 1.6e6 / 8;
-      await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 150, downloadThroughput: bytesPerSecond,
-        uploadThroughput: bytesPerSecond,
+      const slow = async (target) => {
+        const cdp = await target.createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false, latency: 150, downloadThroughput: bytesPerSecond,
+          uploadThroughput: bytesPerSecond,
+        });
+      };
+      own.browser.on('targetcreated', (target) => {
+        if (target.type() === 'service_worker') {
+          slow(target).catch(() => {});
+        }
       });
+      const page = await phonePage(own.browser);
+      await slow(page.target());
       await page.evaluateOnNewDocument(() => {
         window.barWidths = [];
         document.addEventListener('DOMContentLoaded', () => {
