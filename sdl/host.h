@@ -6,10 +6,16 @@
 
 #include <SDL.h>
 
+#include "sdl/window/app_window.h"
+
 namespace sdl::host {
 
 // Hints of this host, set before SDL starts.
 void setHints();
+
+// The window mode the app runs in, given the one the command line asked for: a page is a
+// page whatever was asked.
+WindowMode windowMode(WindowMode asked);
 
 // The window and its renderer exist. A page reads the canvas's touches itself from here on.
 void windowOpened(SDL_Window* window);
@@ -22,6 +28,11 @@ bool wantsVsync();
 // an empty or relative value as it is. Elsewhere (phones, the browser) SDL's folder is the
 // platform's own.
 bool readsXdgFolders();
+
+// The window has been opened or resized, before the frame for its size is drawn. SDL's
+// software renderer on a page draws a frame of the window's size in CSS pixels, into the
+// corner of a canvas of device pixels: a page makes the two the same.
+void windowSized(SDL_Window* window, bool softwareRenderer);
 
 // Once the first frame is out. On the desktop the window goes full screen now; a page may
 // only ask from a tap, which its own script does.

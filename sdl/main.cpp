@@ -52,7 +52,7 @@ struct SdlRuntime {
 
 int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
   // Every family is read and its art checked before video starts; the window's shape, known
-  // once it is open, picks the family it shows for the rest of the run.
+  // once it is open, picks the family of the first screen, and its shape then of each next one.
   const auto families = scene::LayoutFamilies::load(assets / "layouts", app::requiredObjects());
   sdl::setStartHints();
   SdlRuntime runtime;
@@ -85,10 +85,9 @@ int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
   int widthPx = 1;
   int heightPx = 1;
   SDL_GetRendererOutputSize(window->renderer.get(), &widthPx, &heightPx);
-  const scene::LayoutFamily& family = families.nearest(widthPx, heightPx);
   auto trace = sdl::FrameTrace::fromEnvironment();
   sdl::ArtCache art(window->renderer.get(), assets, sdl::appFontFile(assets));
-  sdl::SdlPlatform platform(family.layouts, assets);
+  sdl::SdlPlatform platform(families, widthPx, heightPx, assets);
   auto controller = std::make_unique<app::AppController>(platform);
   {
     sdl::MainLoop loop(*window, platform, *controller, art, trace.get());
@@ -122,7 +121,7 @@ int main(int argc, char** argv) {
   }
   int status = 1;
   try {
-    status = run(backends::assetsDir(argv[0]), line.window);
+    status = run(backends::assetsDir(argv[0]), sdl::host::windowMode(line.window));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "colouring-book: %s\n", e.what());
   }

@@ -10,6 +10,10 @@ void setHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+WindowMode windowMode(WindowMode asked) {
+  return asked;
+}
+
 void windowOpened(SDL_Window* /*window*/) {}
 
 bool wantsVsync() {
@@ -24,6 +28,8 @@ bool readsXdgFolders() {
   return false;
 #endif
 }
+
+void windowSized(SDL_Window* /*window*/, bool /*softwareRenderer*/) {}
 
 void enterFullScreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);

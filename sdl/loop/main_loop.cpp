@@ -55,14 +55,25 @@ WindowSize MainLoop::windowSize() const {
 }
 
 void MainLoop::refit() {
+  host::windowSized(window_.window.get(), keepsFrame_);
   const WindowSize size = windowSize();
-  const StageFit fit =
-      StageFit::forWindow(size.widthPx, size.heightPx, platform_.sdlDisplay().root().stage());
+  auto& display = platform_.sdlDisplay();
+  // The next screen is laid out for the window as it is now.
+  display.windowSized(size.widthPx, size.heightPx);
   fullRedraw_ = true;
-  if (fit == fit_) {
+  auto& root = display.root();
+  if (StageFit::forWindow(size.widthPx, size.heightPx, root.stage()) == fit_) {
     return;
   }
-  fit_ = fit;
+  // The stage moves or scales under a finger that is down (a turn, a resize): its stroke
+  // ends where the finger last was, as if lifted there, and the rest of that touch draws
+  // nothing, so no line joins the old place to the new.
+  if (root.pointerDown()) {
+    input_.abandonPress();
+    root.pointer(scene::PointerEvent::release, root.pointer());
+  }
+  // The release may have moved on to a screen of another stage.
+  fit_ = StageFit::forWindow(size.widthPx, size.heightPx, root.stage());
   // Art is rasterised for its pixel size: a new size makes it afresh.
   art_.clear();
   const scene::PixelRect stage = fit_.stageBox();
@@ -71,7 +82,8 @@ void MainLoop::refit() {
 }
 
 void MainLoop::refitIfResized() {
-  if (resized_) {
+  // A screen entered in another family brings its own stage.
+  if (resized_ || fit_.stage != platform_.sdlDisplay().root().stage()) {
     resized_ = false;
     refit();
   }
@@ -103,6 +115,8 @@ void MainLoop::run() {
 }
 
 void MainLoop::frameIfDue() {
+  // A display tick may have entered a screen of another family.
+  refitIfResized();
   frameDue_.reset();
   if (!needsFrame()) {
     return;
@@ -161,9 +175,10 @@ void MainLoop::handle(const SDL_Event& event) {
   }
   // Keys do nothing but the exit chord: the app has no key controls, and a child at the
   // keyboard must not leave it. Closing the window is the window manager's business.
+  // A touch after a resize lands on the page as the new size lays it out (and a finger down
+  // through the resize has been lifted first).
+  refitIfResized();
   if (auto action = input_.translate(event, windowSize())) {
-    // A touch after a resize lands on the page as the new size lays it out.
-    refitIfResized();
     if (trace_ != nullptr) {
       trace_->input(event.common.timestamp);
     }

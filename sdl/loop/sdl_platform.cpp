@@ -6,9 +6,9 @@
 
 namespace sdl {
 
-SdlPlatform::SdlPlatform(const scene::LayoutLibrary& layouts,
+SdlPlatform::SdlPlatform(const scene::LayoutFamilies& families, int widthPx, int heightPx,
                          const std::filesystem::path& assetsDir)
-    : display_(layouts),
+    : display_(families, widthPx, heightPx),
       audio_(assetsDir),
       timers_([] { return static_cast<std::uint64_t>(SDL_GetTicks64()); }),
       store_(host::makeStoreService()),

@@ -30,8 +30,10 @@ namespace sdl {
 
 class SdlPlatform : public platform::Platform {
  public:
-  // Needs SDL initialised; the audio device opens here.
-  SdlPlatform(const scene::LayoutLibrary& layouts, const std::filesystem::path& assetsDir);
+  // Needs SDL initialised; the audio device opens here. The window's size in pixels picks the
+  // family of the first screen.
+  SdlPlatform(const scene::LayoutFamilies& families, int widthPx, int heightPx,
+              const std::filesystem::path& assetsDir);
 
   platform::Display& display() override { return display_; }
   platform::Audio& audio() override { return audio_; }

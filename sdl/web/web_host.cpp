@@ -3,6 +3,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "sdl/host.h"
 
 // Gives the browser its thread back until a timer or an SDL event (the watch below) wakes
@@ -19,6 +22,8 @@ EM_JS(void, colouring_take_touches, (unsigned windowId),
       { Module.colouringTakeTouches(Module.canvas, windowId); });
 
 namespace {
+
+constexpr const char* kCanvas = "#canvas";
 
 // Every event SDL queues (a touch, a resize, the page's visibility) wakes a sleeping loop.
 int wakeOnEvent(void* /*unused*/, SDL_Event* /*event*/) {
@@ -71,10 +76,15 @@ void setHints() {
   SDL_AddEventWatch(wakeOnEvent, nullptr);
 }
 
+WindowMode windowMode(WindowMode /*asked*/) {
+  // The page's visibility is pushed as the app's background and foreground (page.js); the
+  // window's focus says nothing about it.
+  return WindowMode::page;
+}
+
 void windowOpened(SDL_Window* window) {
   // SDL's touch handlers hold up every move until the app has seen it, and look the canvas
   // and its place up again for each; the page's own take over (touch_input.js).
-  constexpr const char* kCanvas = "#canvas";
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, nullptr);
@@ -88,6 +98,28 @@ bool wantsVsync() {
 
 bool readsXdgFolders() {
   return false;
+}
+
+void windowSized(SDL_Window* window, bool softwareRenderer) {
+  if (!softwareRenderer) {
+    return;
+  }
+  // Without WebGL: the window measured in device pixels, so that the software frame is the
+  // canvas's own size, as WebGL's is. SDL sizes the canvas for the window's CSS size on each
+  // resize of the page; the app's window size follows, and the canvas is put right after it.
+  double cssWidth = 0;
+  double cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  int shownWidth = 0;
+  int shownHeight = 0;
+  SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+  if (shownWidth != width || shownHeight != height) {
+    SDL_SetWindowSize(window, width, height);
+  }
+  emscripten_set_canvas_element_size(kCanvas, width, height);
 }
 
 void enterFullScreen(SDL_Window* /*window*/) {

@@ -17,8 +17,24 @@ PointerAction PointerInput::finger(scene::PointerEvent kind, const SDL_TouchFing
   return PointerAction{kind, f.x * size.widthPx, f.y * size.heightPx};
 }
 
+void PointerInput::abandonPress() {
+  abandoned_ = mouseDown_ || finger_.has_value();
+}
+
 std::optional<PointerAction> PointerInput::translate(const SDL_Event& event,
                                                      const WindowSize& size) {
+  auto heard = translateHeld(event, size);
+  if (!abandoned_ || !heard) {
+    return heard;
+  }
+  if (heard->event == scene::PointerEvent::release) {
+    abandoned_ = false;
+  }
+  return std::nullopt;
+}
+
+std::optional<PointerAction> PointerInput::translateHeld(const SDL_Event& event,
+                                                         const WindowSize& size) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Presses SDL made up from touches arrive as finger events too.

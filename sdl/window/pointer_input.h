@@ -27,8 +27,13 @@ struct WindowSize {
 class PointerInput {
  public:
   std::optional<PointerAction> translate(const SDL_Event& event, const WindowSize& size);
+  // The press under way has been ended for the pointer (the window changed under it): its
+  // further moves and its release are nobody's. The next press is heard as ever.
+  void abandonPress();
 
  private:
+  // What the event is to the pointer, an abandoned press's moves and release included.
+  std::optional<PointerAction> translateHeld(const SDL_Event& event, const WindowSize& size);
   PointerAction mouse(scene::PointerEvent kind, int x, int y, const WindowSize& size) const;
   PointerAction finger(scene::PointerEvent kind, const SDL_TouchFingerEvent& f,
                        const WindowSize& size) const;
@@ -44,6 +49,7 @@ class PointerInput {
   static Finger fingerOf(const SDL_TouchFingerEvent& f);
 
   bool pressedOnce_ = false;
+  bool abandoned_ = false;
   bool mouseDown_ = false;
   std::optional<Finger> finger_;
 };

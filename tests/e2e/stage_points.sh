@@ -1,6 +1,7 @@
 # Stage points of the layouts in force on the real window, for scripts that drive it: source
 # it (bash), then call load_stage_points once the screen's size is known.
-#   load_stage_points PROBE ASSETS_DIR WIDTH HEIGHT   asks layout-probe what that window shows
+#   load_stage_points PROBE ASSETS_DIR WIDTH HEIGHT [FAMILY]   asks layout-probe what that
+#                            window shows (in that family, for a screen laid out before a resize)
 #   on LAYOUT NAME [FX FY]   the stage point at that fraction of an object's bounds (its centre
 #                            by default), e.g. on page Red, on title buttonColorStart 0.5 0.9
 #   bounds LAYOUT NAME       an object's bounds: X Y W H in stage units
@@ -9,7 +10,7 @@
 #   bar_point                a window pixel in a letterbox bar, or nothing when there is none
 
 load_stage_points() {
-  stage_points=$("$1" "$2" "$3" "$4") || { echo "layout-probe failed" >&2; exit 1; }
+  stage_points=$("$1" "$2" "$3" "$4" ${5:+"$5"}) || { echo "layout-probe failed" >&2; exit 1; }
   read -r _ stage_w stage_h < <(grep '^stage ' <<<"$stage_points")
   read -r _ fit_scale fit_x fit_y < <(grep '^fit ' <<<"$stage_points")
   window_w=$3

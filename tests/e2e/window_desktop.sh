@@ -135,6 +135,24 @@ else
   "$tool" unfocus
   sleep 1
   (($(count_lines "window in the background") == 0)) || fail "focus loss sent it away"
+  # Made as wide as a phone on the title: the title stays as it was laid out, and the menu,
+  # entered now, is laid out for the wide shape, its buttons where that family has them.
+  source "$(dirname "$0")/stage_points.sh"
+  xdotool windowsize --sync "$window" 1688 780
+  sleep 0.5
+  load_stage_points "$probe" "$assets" 1688 780 16x10
+  read -r x y < <(screen_point $(on title buttonColorStart))
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  await_line "store size in bytes: [0-9]*"
+  load_stage_points "$probe" "$assets" 1688 780
+  [ "$(grep '^family ' <<<"$stage_points")" = "family wide" ] || fail "1688 x 780 is not wide"
+  read -r x y < <(screen_point $(on menu ColorFruits))
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 1
+  read -r x y < <(screen_point $(on page Red))
+  read -r wx wy < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  read -r r g b < <("$tool" pixel $((wx + x)) $((wy + y)))
+  ((r > 200 && g < 80 && b < 80)) || fail "no red swatch where the wide page has it ($r $g $b)"
   # Hidden (minimised), it goes to the background; shown again, it comes back.
   xdotool windowunmap --sync "$window"
   await_line "window in the background"

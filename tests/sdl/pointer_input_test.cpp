@@ -40,12 +40,22 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID tou
   return e;
 }
 
+// Stands in the event list for the loop abandoning the press under way (the window changed
+// under it).
+SDL_Event abandon() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  return e;
+}
+
 // What the root view would get from a run of SDL events, one word per action.
 std::string feed(const std::vector<SDL_Event>& events) {
   sdl::PointerInput input;
   std::string out;
   for (const auto& e : events) {
-    if (auto a = input.translate(e, kHighDpi)) {
+    if (e.type == SDL_USEREVENT) {
+      input.abandonPress();
+    } else if (auto a = input.translate(e, kHighDpi)) {
       const char* kind = a->event == PointerEvent::press  ? "press"
                          : a->event == PointerEvent::move ? "move"
                                                           : "release";
@@ -93,6 +103,35 @@ TEST(PointerInputTest, DropsWhatIsNotOnePhysicalActionOfTheFirstPointer) {
        "press@320,200 move@640,200 release@640,200"},
       {"the right button", {mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT)}, ""},
       {"a release with no press", {mouseButton(SDL_MOUSEBUTTONUP, 1, 1)}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(feed(c.events), c.expected) << c.what;
+  }
+}
+
+TEST(PointerInputTest, AnAbandonedPressIsSilentToItsEndAndTheNextOneIsHeard) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"a finger",
+       {finger(SDL_FINGERDOWN, 1, 0.25f, 0.25f), abandon(), finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f),
+        finger(SDL_FINGERUP, 1, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 1, 0.75f, 0.75f),
+        finger(SDL_FINGERMOTION, 1, 0.5f, 0.75f)},
+       "press@320,200 press@960,600 move@640,600"},
+      {"the mouse",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50), abandon(), mouseMove(110, 60),
+        mouseButton(SDL_MOUSEBUTTONUP, 120, 70), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)},
+       "press@200,100 press@20,20"},
+      {"a second finger's moves stay ignored",
+       {finger(SDL_FINGERDOWN, 1, 0.25f, 0.25f), abandon(), finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f),
+        finger(SDL_FINGERUP, 1, 0.25f, 0.25f), finger(SDL_FINGERMOTION, 2, 0.6f, 0.6f)},
+       "press@320,200"},
+      {"with nothing pressed, nothing is abandoned",
+       {abandon(), finger(SDL_FINGERDOWN, 1, 0.25f, 0.25f), finger(SDL_FINGERUP, 1, 0.25f, 0.25f)},
+       "press@320,200 release@320,200"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(feed(c.events), c.expected) << c.what;

@@ -218,8 +218,24 @@
     location.reload();
   });
 
+  // The app's debug log, as the console shows it and kept: its last lines stay readable
+  // from the page itself (a driver that hears no console can read them).
+  var logLines = [];
+  function logLine(write) {
+    return function (text) {
+      logLines.push(String(text));
+      if (logLines.length > 200) {
+        logLines.shift();
+      }
+      write(text);
+    };
+  }
+
   window.Module = {
     canvas: canvas,
+    colouringLog: logLines,
+    print: logLine(console.log.bind(console)),
+    printErr: logLine(console.error.bind(console)),
     // Emscripten reports the packed files' progress as "text (done/total)".
     setStatus: function (text) {
       var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);

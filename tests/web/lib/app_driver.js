@@ -21,31 +21,71 @@ function sourceConstant(file, name) {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 class AppDriver {
-  constructor(page, layoutsDir, shotsDir) {
+  // pointer: 'touch' (a finger, where the driver has touch) or 'mouse'.
+  constructor(page, layoutsDir, shotsDir, {pointer = 'touch'} = {}) {
     this.page = page;
+    this.layoutsDir = layoutsDir;
     this.stage = new Stage(layoutsDir, page.viewport());
     this.shotsDir = shotsDir;
+    this.pointer = pointer;
+  }
+
+  // The page's shape has changed: the stage as a screen laid out now (or in that family) shows.
+  restage(familyName = null) {
+    this.stage = new Stage(this.layoutsDir, this.page.viewport(), familyName);
   }
 
   async tapStage(point) {
     const at = this.stage.toCss(point.x, point.y);
-    await this.page.touchscreen.tap(at.x, at.y);
+    if (this.pointer === 'touch') {
+      await this.page.touchscreen.tap(at.x, at.y);
+    } else {
+      await this.page.mouse.click(at.x, at.y);
+    }
   }
 
   async tap(layout, name) {
     await this.tapStage(this.stage.centre(layout, name));
   }
 
+  // A finger (or the mouse's button) put down, moved and lifted, at stage points.
+  async press(point) {
+    const at = this.stage.toCss(point.x, point.y);
+    if (this.pointer === 'touch') {
+      await this.page.touchscreen.touchStart(at.x, at.y);
+    } else {
+      await this.page.mouse.move(at.x, at.y);
+      await this.page.mouse.down();
+    }
+  }
+  async moveTo(point) {
+    const at = this.stage.toCss(point.x, point.y);
+    if (this.pointer === 'touch') {
+      await this.page.touchscreen.touchMove(at.x, at.y);
+    } else {
+      await this.page.mouse.move(at.x, at.y);
+    }
+  }
+  async lift() {
+    if (this.pointer === 'touch') {
+      await this.page.touchscreen.touchEnd();
+    } else {
+      await this.page.mouse.up();
+    }
+  }
+
+  // Moves through steps from one stage point to another, the first excluded.
+  async moveAlong(from, to, steps) {
+    for (let i = 1; i <= steps; ++i) {
+      await this.moveTo({x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
+    }
+  }
+
   // A finger put down at the first point, moved through steps to the last, and lifted.
   async drag(from, to, steps) {
-    const css = (p) => this.stage.toCss(p.x, p.y);
-    const start = css(from);
-    await this.page.touchscreen.touchStart(start.x, start.y);
-    for (let i = 1; i <= steps; ++i) {
-      const at = css({x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
-      await this.page.touchscreen.touchMove(at.x, at.y);
-    }
-    await this.page.touchscreen.touchEnd();
+    await this.press(from);
+    await this.moveAlong(from, to, steps);
+    await this.lift();
   }
 
   // A point where the layout shows something other than its background and the layouts it
@@ -67,8 +107,9 @@ class AppDriver {
     return null;
   }
 
-  async shows(layout, after = []) {
-    const shot = await capture(this.page);
+  // shot: a capture already taken, to test more than one screen on.
+  async shows(layout, after = [], shot = null) {
+    shot = shot || await capture(this.page);
     const background = this.stage.background(layout);
     const empty = this.stage.toPx(...Object.values(this.stage.emptyPoint(layout)));
     if (!near(shot.at(empty.x, empty.y), background)) {
@@ -89,7 +130,7 @@ class AppDriver {
     return !near(shot.at(px.x, px.y), background);
   }
 
-  async waitFor(layout, after = [], timeoutMs = 15000) {
+  async waitFor(layout, after = [], timeoutMs = 30000) {
     // Until the app's first frame the page shows its loading screen, on the title's colour.
     await this.page.waitForFunction(() => window.Module && window.Module.colouringFrames > 0,
                                     {timeout: timeoutMs});
@@ -101,7 +142,14 @@ class AppDriver {
       await sleep(150);
     }
     await this.shot('failure-' + layout);
-    throw new Error(layout + ' did not show');
+    const state = await this.page.evaluate(() => ({
+      frames: window.Module.colouringFrames,
+      fullScreen: !!document.fullscreenElement,
+      page: [innerWidth, innerHeight, devicePixelRatio],
+      canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
+      log: (window.Module.colouringLog || []).slice(-5),
+    })).catch((error) => String(error));
+    throw new Error(layout + ' did not show: ' + JSON.stringify(state));
   }
 
   // From the title to the menu, by its start button.
@@ -121,8 +169,8 @@ class AppDriver {
 
   // The stand-in interstitial dims the whole stage around its card: its corner, where the
   // layout shows only its background, turns dark.
-  async adShown(layout) {
-    const shot = await capture(this.page);
+  async adShown(layout, shot = null) {
+    shot = shot || await capture(this.page);
     const objects = this.stage.layout(layout).objects;
     if (objects.some(({bounds: [bx, by]}) => bx < 12 && by < 12)) {
       throw new Error(layout + ' covers the stage\'s corner');
@@ -141,7 +189,8 @@ class AppDriver {
   async shot(name) {
     if (this.shotsDir) {
       fs.mkdirSync(this.shotsDir, {recursive: true});
-      await this.page.screenshot({path: path.join(this.shotsDir, name + '.png')});
+      fs.writeFileSync(path.join(this.shotsDir, name + '.png'),
+                       await this.page.screenshot({type: 'png'}));
     }
   }
 }

@@ -16,13 +16,15 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
 }
 
-async function launch() {
+// extraArgs: more of Chromium's switches (a run without WebGL, say).
+async function launch(extraArgs = []) {
   const args = [
     // WebGL in software, where there is no GPU.
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     // As on a phone: sound only after the user's first tap.
     '--autoplay-policy=user-gesture-required',
     '--no-first-run', '--no-default-browser-check',
+    ...extraArgs,
   ];
   // Chromium's sandbox cannot start as root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) {
@@ -65,4 +67,4 @@ async function waitForSaves(page, count = 1) {
   await page.waitForFunction((n) => window.Module.colouringSaves >= n, {timeout: 10000}, count);
 }
 
-module.exports = {profiles, launch, openApp, shiftClock, waitForFrames, waitForSaves};
+module.exports = {profiles, chromiumPath, launch, openApp, shiftClock, waitForFrames, waitForSaves};

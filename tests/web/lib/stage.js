@@ -34,12 +34,19 @@ function chooseFamily(layoutsDir, widthPx, heightPx) {
 }
 
 class Stage {
-  // viewport: puppeteer's viewport of the page.
-  constructor(layoutsDir, viewport) {
+  // viewport: puppeteer's viewport of the page. familyName: the family shown, where it is not
+  // the one the page's shape would pick (a screen laid out before the page changed shape).
+  constructor(layoutsDir, viewport, familyName = null) {
     this.dpr = viewport.deviceScaleFactor;
     this.widthPx = Math.round(viewport.width * this.dpr);
     this.heightPx = Math.round(viewport.height * this.dpr);
-    this.family = chooseFamily(layoutsDir, this.widthPx, this.heightPx);
+    this.family = familyName
+      ? families(layoutsDir).find((family) => path.basename(family.dir) === familyName)
+      : chooseFamily(layoutsDir, this.widthPx, this.heightPx);
+    if (!this.family) {
+      throw new Error('no layout family ' + familyName);
+    }
+    this.familyName = path.basename(this.family.dir);
     const {w, h} = this.family.stage;
     this.scale = Math.min(this.widthPx / w, this.heightPx / h);
     this.offsetX = Math.max(0, Math.floor((this.widthPx - w * this.scale) / 2 + 1e-6));

@@ -1,0 +1,35 @@
+// The web app in one browser engine (COLOURING_WEB_ENGINE: chromium, firefox or webkit), every
+// flow of lib/flows.js that the engine's driver can express, on the profiles the flow names for
+// it; the others are listed as skipped, with what their driver lacks.
+// Environment: COLOURING_WEB_URL (the served app), COLOURING_WEB_SITE (the site's folder, for
+// flows that serve it themselves), COLOURING_LAYOUTS (the layouts the build ships),
+// COLOURING_WEB_SHOTS (optional: a folder for screenshots), COLOURING_WEB_JOBS (how many
+// browsers at once).
+'use strict';
+const {describe, it} = require('node:test');
+const {engines} = require('./lib/engines');
+const {flows, runFlow, notExpressible} = require('./lib/flows');
+
+const engine = engines.find((e) => e.name === process.env.COLOURING_WEB_ENGINE);
+if (!engine) {
+  throw new Error('COLOURING_WEB_ENGINE names none of ' + engines.map((e) => e.name).join(', '));
+}
+const where = {
+  url: process.env.COLOURING_WEB_URL,
+  site: process.env.COLOURING_WEB_SITE,
+  layouts: process.env.COLOURING_LAYOUTS,
+  shots: process.env.COLOURING_WEB_SHOTS,
+};
+
+describe(engine.name, {concurrency: Number(process.env.COLOURING_WEB_JOBS) || 4}, () => {
+  for (const flow of flows) {
+    const skip = notExpressible(engine, flow);
+    if (skip) {
+      it(flow.name, {skip}, () => {});
+      continue;
+    }
+    for (const profile of flow.profiles[engine.name]) {
+      it(`${profile}: ${flow.name}`, () => runFlow(engine, flow, profile, where));
+    }
+  }
+});

@@ -1,0 +1,288 @@
+// The three browser engines the web app is tested in, behind one face, so that one flow
+// description runs on each: Debian's Chromium and Firefox ESR through puppeteer-core (Chromium
+// over the DevTools protocol, Firefox over WebDriver BiDi), WebKitGTK's MiniBrowser through
+// WebKitWebDriver and our own small client (webdriver.js).
+//
+// engine.open(url, {profile, webgl}) gives a session:
+//   page          puppeteer's Page, or for WebKit an object with the part of its face the
+//                 drivers use: viewport(), screenshot(), evaluate(), waitForFunction(), goto(),
+//                 reload(), mouse.{move,down,up,click}
+//   pointer       'touch' (Chromium) or 'mouse' (the others, which drive no touch)
+//   setViewport(size)      the page's shape and pixel ratio (a turn, a resize)
+//   hide(), show()         the page hidden (another tab in front; WebKit: its window
+//                          minimised) and shown again
+//   loseFocus()            focus goes elsewhere while the page stays visible
+//   newWindowUrl(action)   the address of the window that the action opens
+//   close()
+// engine.can lists what the engine's driver can express here beyond the common ground.
+// Firefox and WebKit each get an X display of their own (x_display.js).
+'use strict';
+const puppeteer = require('puppeteer-core');
+const {execFileSync} = require('node:child_process');
+const {profiles, launch} = require('./browser');
+const {WebDriverSession, sleep} = require('./webdriver');
+const {startXDisplay} = require('./x_display');
+
+// Capabilities beyond the common ground: touch, the DevTools protocol, a browser that plays
+// sound with no sound device (Firefox starts no AudioContext without one), WebGL switched off.
+const CAN = {touch: 'touch', devtools: 'devtools', sound: 'sound', noWebgl: 'noWebgl'};
+
+function which(command) {
+  return execFileSync('sh', ['-c', `command -v ${command}`], {encoding: 'utf8'}).trim();
+}
+
+// The address a window was sent to: Firefox shows an address it cannot reach (the store, from
+// a machine with no network) as its error page, which names it.
+function addressOf(url) {
+  if (url.startsWith('about:neterror?')) {
+    return new URL(url).searchParams.get('u') || url;
+  }
+  return url;
+}
+
+// The parts of a session that puppeteer gives both of its browsers.
+class PuppeteerSession {
+  constructor(browser, page, pointer, xDisplay = null) {
+    this.browser = browser;
+    this.page = page;
+    this.pointer = pointer;
+    this.xDisplay = xDisplay;
+    this.other = null;
+  }
+
+  async setViewport(size) {
+    await this.page.setViewport(size);
+  }
+
+  async hide() {
+    this.other = await this.browser.newPage();
+    await this.other.bringToFront();
+  }
+
+  async show() {
+    await this.page.bringToFront();
+    await this.other.close();
+    this.other = null;
+  }
+
+  // Neither browser moves focus between its pages while both stay visible: the page hears
+  // what a browser sends when focus goes to another window.
+  async loseFocus() {
+    await this.page.evaluate(() => {
+      window.dispatchEvent(new FocusEvent('blur'));
+      document.dispatchEvent(new FocusEvent('blur'));
+    });
+  }
+
+  async newWindowUrl(action) {
+    const opened = this.browser.waitForTarget(
+        // The app's own page is served over plain http from this machine.
+        (target) => target.type() === 'page' && /^https:/.test(addressOf(target.url())),
+        {timeout: 15000});
+    await action();
+    const url = addressOf((await opened).url());
+    await this.page.bringToFront();
+    return url;
+  }
+
+  async close() {
+    await this.browser.close();
+    if (this.xDisplay) {
+      await this.xDisplay.stop();
+    }
+  }
+}
+
+const chromium = {
+  name: 'chromium',
+  can: new Set([CAN.touch, CAN.devtools, CAN.sound, CAN.noWebgl]),
+  async open(url, {profile, webgl = true}) {
+    const browser = await launch(webgl ? [] : ['--disable-webgl', '--disable-webgl2']);
+    const page = (await browser.pages())[0] || (await browser.newPage());
+    await page.setViewport(profiles[profile]);
+    const session = new PuppeteerSession(browser, page, 'touch');
+    await page.goto(url, {waitUntil: 'load'});
+    return session;
+  },
+};
+
+const firefox = {
+  name: 'firefox',
+  can: new Set([CAN.noWebgl]),
+  async open(url, {profile, webgl = true}) {
+    const {width, height} = profiles[profile];
+    const xDisplay = await startXDisplay();
+    const browser = await puppeteer.launch({
+      browser: 'firefox',
+      env: {...process.env, DISPLAY: xDisplay.display},
+      executablePath: which('firefox-esr'),
+      // Headless Firefox has no WebGL; under an X display it has it in software.
+      headless: false,
+      args: [`--width=${width}`, `--height=${height}`],
+      extraPrefsFirefox: {'webgl.disabled': !webgl},
+    });
+    const page = (await browser.pages())[0] || (await browser.newPage());
+    const {isMobile, hasTouch, isLandscape, ...size} = profiles[profile];
+    await page.setViewport(size);
+    const session = new PuppeteerSession(browser, page, 'mouse', xDisplay);
+    await page.goto(url, {waitUntil: 'load'});
+    return session;
+  },
+};
+
+// puppeteer's Page, as far as the drivers use it, over WebDriver.
+class WebDriverPage {
+  constructor(session, size) {
+    this.session = session;
+    this.size = size;
+    this.mouse = {
+      move: (x, y) => session.mouse([{type: 'pointerMove', x: Math.round(x), y: Math.round(y),
+                                      origin: 'viewport', duration: 0}]),
+      down: () => session.mouse([{type: 'pointerDown', button: 0}]),
+      up: () => session.mouse([{type: 'pointerUp', button: 0}]),
+      click: (x, y) => session.mouse([
+        {type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0},
+        {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}]),
+    };
+  }
+
+  viewport() {
+    return this.size;
+  }
+  screenshot() {
+    return this.session.screenshot();
+  }
+  evaluate(fn, ...args) {
+    return this.session.evaluate(fn, ...args);
+  }
+  async waitForFunction(fn, {timeout = 30000} = {}, ...args) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      try {
+        const value = await this.evaluate(fn, ...args);
+        if (value) {
+          return value;
+        }
+      } catch (error) {
+        // a page mid-navigation
+      }
+      if (Date.now() > end) {
+        throw new Error('timed out waiting for ' + String(fn).slice(0, 120));
+      }
+      await sleep(100);
+    }
+  }
+  async goto(url) {
+    await this.session.call('POST', '/url', {url});
+  }
+  async reload() {
+    await this.session.call('POST', '/refresh', {});
+  }
+  url() {
+    return this.session.call('GET', '/url');
+  }
+}
+
+class WebKitSession {
+  constructor(driver, size, xDisplay) {
+    this.xDisplay = xDisplay;
+    this.driver = driver;
+    this.page = new WebDriverPage(driver, size);
+    this.pointer = 'mouse';
+  }
+
+  // Full screen, the window is the page. A resize takes the page out of the full screen it
+  // asked for on the first tap, and the window then keeps its header bar and a least width:
+  // the page is the size it settles at.
+  async setViewport(size) {
+    await this.driver.call('POST', '/window/rect', {width: size.width, height: size.height});
+    let last = null;
+    for (let i = 0; i < 50; ++i) {
+      await sleep(150);
+      const now = await this.page.evaluate(() => [innerWidth, innerHeight]);
+      if (last && now[0] === last[0] && now[1] === last[1]) {
+        break;
+      }
+      last = now;
+    }
+    this.page.size = {...this.page.size, width: last[0], height: last[1]};
+  }
+
+  async hide() {
+    await this.driver.call('POST', '/window/minimize', {});
+  }
+
+  async show() {
+    // Setting the window's size restores a minimised one.
+    const {width, height} = this.page.size;
+    await this.driver.call('POST', '/window/rect', {width, height});
+  }
+
+  // A new window takes the focus; the page's own stays where it was, fully visible.
+  async loseFocus() {
+    const own = await this.driver.call('GET', '/window');
+    await this.driver.call('POST', '/window/new', {type: 'window'});
+    await this.driver.call('POST', '/window', {handle: own});
+  }
+
+  async newWindowUrl(action) {
+    const own = await this.driver.call('GET', '/window');
+    const before = await this.driver.call('GET', '/window/handles');
+    await action();
+    const end = Date.now() + 15000;
+    let opened = null;
+    while (!opened && Date.now() < end) {
+      const handles = await this.driver.call('GET', '/window/handles');
+      opened = handles.find((handle) => !before.includes(handle));
+      await sleep(100);
+    }
+    if (!opened) {
+      return 'no window opened';
+    }
+    await this.driver.call('POST', '/window', {handle: opened});
+    let url = '';
+    while (!/^https?:/.test(url) && Date.now() < end) {
+      url = await this.driver.call('GET', '/url');
+      await sleep(100);
+    }
+    await this.driver.call('DELETE', '/window');
+    await this.driver.call('POST', '/window', {handle: own});
+    return url;
+  }
+
+  async close() {
+    await this.driver.close();
+    await this.xDisplay.stop();
+  }
+}
+
+const webkit = {
+  name: 'webkit',
+  can: new Set([CAN.sound]),
+  async open(url, {profile}) {
+    const {width, height, deviceScaleFactor} = profiles[profile];
+    const miniBrowser = execFileSync('sh', ['-c',
+      'ls /usr/lib/*/webkit2gtk-4.1/MiniBrowser | head -n1'], {encoding: 'utf8'}).trim();
+    const xDisplay = await startXDisplay();
+    let driver;
+    try {
+      driver = await WebDriverSession.start(which('WebKitWebDriver'), {
+        'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation', '--full-screen']},
+      }, {...process.env, DISPLAY: xDisplay.display, GDK_SCALE: String(deviceScaleFactor)});
+    } catch (error) {
+      await xDisplay.stop();
+      throw error;
+    }
+    const session = new WebKitSession(driver, {width, height, deviceScaleFactor}, xDisplay);
+    try {
+      await session.setViewport({width, height});
+      await session.page.goto(url);
+    } catch (error) {
+      await session.close();
+      throw error;
+    }
+    return session;
+  },
+};
+
+module.exports = {engines: [chromium, firefox, webkit], CAN};

@@ -1,0 +1,455 @@
+// What a child and a parent do with the web app, described once for every engine: each flow
+// says what its engine must be able to express (engines.js, CAN) and on which page profiles it
+// runs; engines.test.js runs it wherever it can. A flow gets the engine's session and the app's
+// driver: it taps and drags at the layouts' places, with the engine's pointer.
+'use strict';
+const assert = require('node:assert/strict');
+const {CAN} = require('./engines');
+const {profiles, waitForFrames, waitForSaves} = require('./browser');
+const {AppDriver, sourceConstant, sleep} = require('./app_driver');
+const {capture, isRed, isDark} = require('./pixels');
+const {serve, stop} = require('./site_server');
+
+const dayMs = 24 * 60 * 60 * 1000;
+const exitAfterMs = Number(sourceConstant('app/sound_table.h', 'kExitAfterBackgroundMs'));
+const ownStoreId = sourceConstant('screens/store_links.h', 'kOwnAppStoreId');
+const storeName = sourceConstant('unlock/unlock_ladder.h', 'kStoreName');
+
+// The app's debug log, as the page keeps it.
+const appLog = (page) => page.evaluate(() => window.Module.colouringLog.slice());
+
+// The age the app logged on reaching the menu, in minutes.
+async function loggedAgeMinutes(page) {
+  const lines = (await appLog(page)).filter((line) => line.startsWith('age in minutes: '));
+  return lines.length ? Number(lines[lines.length - 1].slice('age in minutes: '.length)) : NaN;
+}
+
+// The stamp as the browser keeps it: the store's record in the page's IndexedDB (one record
+// per store name, its value the store's text). With shiftMs, the stamp is moved that far into
+// the past first, as if the first visit had been that long ago.
+function storedStamp(page, shiftMs = 0) {
+  return page.evaluate((name, shift) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('colouring-book');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const store = db.transaction('stores', 'readwrite').objectStore('stores');
+      const read = store.get(name);
+      read.onerror = () => reject(read.error);
+      read.onsuccess = () => {
+        if (typeof read.result !== 'string') {
+          db.close();
+          resolve(null);
+          return;
+        }
+        const values = JSON.parse(read.result);
+        if (shift) {
+          values.now -= shift;
+          store.put(JSON.stringify(values), name);
+        }
+        store.transaction.oncomplete = () => {
+          db.close();
+          resolve(values.now);
+        };
+      };
+    };
+  }), storeName, shiftMs);
+}
+
+async function waitForClosedScreen(page, timeout = 5000) {
+  await page.waitForFunction(() => !document.getElementById('closed').hidden, {timeout});
+  assert.ok(await page.evaluate(() => document.getElementById('canvas').hidden),
+            'the app is gone from the page');
+}
+
+const closedShows = (page) => page.evaluate(() => !document.getElementById('closed').hidden);
+
+// Red pixels along the first segment of a path of stage points, and red elsewhere on the
+// picture (the palette's own red swatch is not on it): stray red is counted at least `clear`
+// stage units from every segment of the path.
+async function redAround(driver, pathPoints, clear = 40) {
+  const shot = await capture(driver.page);
+  const at = (sx, sy) => {
+    const px = driver.stage.toPx(sx, sy);
+    return shot.at(px.x, px.y);
+  };
+  const [from, to] = [pathPoints[0], pathPoints[1]];
+  let along = 0;
+  let samples = 0;
+  const length = Math.hypot(to.x - from.x, to.y - from.y);
+  for (let d = 10; d <= length - 10; d += 4, ++samples) {
+    along += isRed(at(from.x + (to.x - from.x) * d / length, from.y + (to.y - from.y) * d / length)) ? 1 : 0;
+  }
+  const distance = (p, a, b) => {
+    const t = Math.max(0, Math.min(1, ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) /
+                                          ((b.x - a.x) ** 2 + (b.y - a.y) ** 2)));
+    return Math.hypot(p.x - a.x - t * (b.x - a.x), p.y - a.y - t * (b.y - a.y));
+  };
+  let stray = 0;
+  let dark = 0;
+  const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
+  for (let sy = y + 4; sy < y + h - 4; sy += 3) {
+    for (let sx = x + 4; sx < x + w - 4; sx += 3) {
+      const p = {x: sx, y: sy};
+      let near = false;
+      for (let i = 1; i < pathPoints.length && !near; ++i) {
+        near = distance(p, pathPoints[i - 1], pathPoints[i]) < clear;
+      }
+      if (!near) {
+        const rgb = at(sx, sy);
+        stray += isRed(rgb) ? 1 : 0;
+        dark += isDark(rgb) ? 1 : 0;
+      }
+    }
+  }
+  return {along, samples, stray, dark};
+}
+
+// Red across the middle of the picture, and the picture as drawn elsewhere. The palette's own
+// red swatch is red too: it is left out by looking at the picture alone.
+async function colourRedAlongADrag(driver) {
+  const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
+  const line = y + h / 2;
+  const from = {x: x + w * 0.2, y: line};
+  const to = {x: x + w * 0.8, y: line};
+  await driver.drag(from, to, 40);
+  await sleep(500);
+  const shot = await capture(driver.page);
+  const at = (sx, sy) => {
+    const px = driver.stage.toPx(sx, sy);
+    return shot.at(px.x, px.y);
+  };
+  let red = 0;
+  let samples = 0;
+  for (let sx = from.x + 10; sx <= to.x - 10; sx += 4, ++samples) {
+    red += isRed(at(sx, line)) ? 1 : 0;
+  }
+  assert.ok(red >= samples * 0.9, `red at ${red} of ${samples} points along the drag`);
+  let dark = 0;
+  let strayRed = 0;
+  for (let sy = y + 4; sy < y + h - 4; sy += 3) {
+    for (let sx = x + 4; Math.abs(sy - line) >= 40 && sx < x + w - 4; sx += 3) {
+      dark += isDark(at(sx, sy)) ? 1 : 0;
+      strayRed += isRed(at(sx, sy)) ? 1 : 0;
+    }
+  }
+  assert.ok(dark > 100, `the outline shows (${dark} dark points)`);
+  assert.equal(strayRed, 0, 'red away from the drag');
+}
+
+// Headless browsers may start sound before any tap, where a tablet holds it back until one:
+// held back here, and each state it goes through kept, since it may wake and rest again while
+// a step waits for its screen.
+// From the title into the Cars' first page, red picked, and a drag coloured.
+async function colourACar(driver) {
+  await driver.waitFor('title');
+  await driver.toMenu();
+  await driver.openPage('ColorCars', 'Red');
+  await colourRedAlongADrag(driver);
+}
+
+async function holdSoundBack(page) {
+  await page.evaluate(() => {
+    const audio = window.Module.SDL2.audioContext;
+    window.soundStates = [];
+    audio.addEventListener('statechange', () => window.soundStates.push(audio.state));
+    // WebKit never settles the suspension of a context that rests already.
+    audio.suspend().catch(() => {});
+  });
+  // The states in that order, not necessarily next to each other.
+  return (...states) => page.waitForFunction((want) => {
+    let at = 0;
+    for (const state of window.soundStates) {
+      at += state === want[at] ? 1 : 0;
+    }
+    return at >= want.length;
+  }, {timeout: 5000}, states);
+}
+
+async function walkToTheEnd(driver, category) {
+  await driver.tap('menu', category);
+  await driver.waitFor('page', ['menu']);
+  let ended = false;
+  const giveUp = Date.now() + 120000;
+  while (!ended && Date.now() < giveUp) {
+    // One screenshot a step: a driver's screenshot of a tablet's pixels is slow.
+    const shot = await capture(driver.page);
+    ended = await driver.shows('end', ['page'], shot);
+    if (ended) {
+      break;
+    }
+    if (await driver.adShown('page', shot)) {
+      await driver.closeAd();
+    } else if (await driver.shows('page', [], shot)) {
+      await driver.tap('page', '{next}');
+    }
+    await sleep(500);
+  }
+  if (!ended) {
+    await driver.shot('failure-walk');
+  }
+  assert.ok(ended, 'the end screen showed');
+}
+
+// Tablets held in landscape for the engines that have no touch; Chromium also as a phone.
+const everyProfile = {chromium: ['phone', 'tablet'], firefox: ['tablet'], webkit: ['tablet']};
+const phoneOnly = {chromium: ['phone'], firefox: ['phone'], webkit: ['phone']};
+
+// The long idle ones first: a page waiting out the exit timer costs no CPU meanwhile.
+const flows = [
+  {
+    name: 'ends once hidden for longer than the exit timer',
+    profiles: phoneOnly,
+    async run({session, page, driver}) {
+      await driver.toMenu();
+      // A short absence leaves the app as it was.
+      await session.hide();
+      await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
+      await sleep(2000);
+      await session.show();
+      await sleep(500);
+      assert.ok(!(await closedShows(page)), 'a short absence ended the app');
+      await driver.waitFor('menu', ['title']);
+      await session.hide();
+      await sleep(exitAfterMs + 3000);
+      await session.show();
+      await waitForClosedScreen(page);
+    },
+  },
+  {
+    name: 'keeps running past the exit timer while visible without focus',
+    profiles: phoneOnly,
+    async run({session, page, driver}) {
+      await driver.toMenu();
+      await session.loseFocus();
+      assert.equal(await page.evaluate(() => document.visibilityState), 'visible');
+      await sleep(exitAfterMs + 3000);
+      assert.ok(!(await closedShows(page)), 'the app ended while its page was visible');
+      assert.ok(!(await appLog(page)).includes('window in the background'),
+                'the app went to the background while its page was visible');
+      await driver.tap('menu', 'ColorCars');
+      await driver.waitFor('page', ['menu']);
+    },
+  },
+  {
+    name: 'shows the title, and colours red along a drag',
+    profiles: everyProfile,
+    async run({driver}) {
+      await driver.waitFor('title');
+      await driver.shot('title');
+      await colourACar(driver);
+      await driver.shot('coloured');
+    },
+  },
+  {
+    name: 'starts its sound on the first tap, and rests it between sounds',
+    needs: [CAN.sound],
+    profiles: everyProfile,
+    async run({page, driver}) {
+      await driver.waitFor('title');
+      const soundWent = await holdSoundBack(page);
+      await driver.toMenu();
+      await soundWent('running', 'suspended');
+      await driver.openPage('ColorCars', 'Red');
+      await soundWent('running', 'suspended', 'running');
+    },
+  },
+  {
+    name: 'walks Fruits to its end screen, opens the store from Rate, ends on Exit',
+    profiles: everyProfile,
+    async run({session, page, driver}) {
+      await driver.toMenu();
+      await walkToTheEnd(driver, 'ColorFruits');
+      await sleep(800);  // the stand-in banner arrives
+      await driver.shot('end');
+      const link = await session.newWindowUrl(() => driver.tap('end', 'RateButton'));
+      assert.match(link, new RegExp('^https://.*' + ownStoreId.replace(/\./g, '\\.')));
+      await driver.tap('end', 'buttonexitde');
+      await waitForClosedScreen(page);
+      await driver.shot('closed');
+    },
+  },
+  {
+    name: 'keeps the first visit\'s stamp across a reload',
+    profiles: everyProfile,
+    async run({page, driver}) {
+      await driver.toMenu();
+      await waitForSaves(page);
+      assert.ok(await loggedAgeMinutes(page) < 1, 'a new stamp');
+      const stamp = await storedStamp(page);
+      assert.ok(stamp > 0, 'the stamp is in the browser\'s storage');
+      await page.reload();
+      await waitForFrames(page, 1);
+      await driver.toMenu();
+      assert.ok(await loggedAgeMinutes(page) < 1, 'the stamp read back');
+      assert.equal(await storedStamp(page), stamp, 'the same stamp after the reload');
+    },
+  },
+  {
+    name: 'opens Dinosaurs once the stamp is six days old',
+    profiles: everyProfile,
+    async run({page, driver}) {
+      await driver.toMenu();
+      await waitForSaves(page);
+      // Locked on the day of the stamp.
+      await driver.tap('menu', 'ColorDinosaurs');
+      await sleep(1000);
+      assert.ok(await driver.shows('menu', ['title']), 'Dinosaurs are locked at first');
+      // The stamp six days older, before the app loads again.
+      await storedStamp(page, 6 * dayMs);
+      await page.reload();
+      await waitForFrames(page, 1);
+      await driver.toMenu();
+      assert.equal(await loggedAgeMinutes(page), 8600, 'six days, to two digits');
+      await driver.tap('menu', 'ColorDinosaurs');
+      await driver.waitFor('page', ['menu']);
+    },
+  },
+  {
+    name: 'starts and colours offline after one visit',
+    profiles: everyProfile,
+    ownServer: true,
+    async run({page, driver, server}) {
+      await page.waitForFunction(() => navigator.serviceWorker.ready.then(
+          () => !!navigator.serviceWorker.controller), {timeout: 30000});
+      await driver.waitFor('title');
+      // No network: the server gone.
+      await stop(server);
+      await page.reload();
+      await waitForFrames(page, 1);
+      await colourACar(driver);
+    },
+  },
+  {
+    name: 'without WebGL, fills the canvas and colours where the finger is',
+    needs: [CAN.noWebgl],
+    profiles: {chromium: ['tablet'], firefox: ['tablet']},
+    webgl: false,
+    async run({page, driver}) {
+      assert.ok(await page.evaluate(() => !document.createElement('canvas').getContext('webgl')),
+                'WebGL is off');
+      await colourACar(driver);
+      await driver.shot('coloured-without-webgl');
+    },
+  },
+  {
+    name: 'lays the next screen out for the page\'s new shape',
+    profiles: phoneOnly,
+    async run({session, page, driver}) {
+      await driver.waitFor('title');
+      assert.equal(driver.stage.familyName, 'wide');
+      // Turned into a 4:3 tablet's shape: the title stays as it was laid out, fitted anew.
+      await session.setViewport({width: 1024, height: 768, deviceScaleFactor: 2});
+      await sleep(500);
+      driver.restage('wide');
+      await driver.waitFor('title');
+      await driver.tap('title', 'buttonColorStart');
+      // The menu, entered now, is laid out for 4:3: its buttons are where that family has them.
+      driver.restage();
+      assert.equal(driver.stage.familyName, '4x3');
+      await driver.waitFor('menu', ['title']);
+      await driver.openPage('ColorCars', 'Red');
+      await colourRedAlongADrag(driver);
+      await driver.shot('coloured-after-new-shape');
+    },
+  },
+  {
+    name: 'ends a stroke where it was when the page turns mid-stroke',
+    profiles: phoneOnly,
+    async run({session, page, driver}) {
+      await driver.toMenu();
+      await driver.openPage('ColorCars', 'Red');
+      const landscape = page.viewport();
+      const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
+      const a = {x: x + w * 0.2, y: y + h * 0.5};
+      const b = {x: x + w * 0.45, y: y + h * 0.5};
+      await driver.press(a);
+      await driver.moveAlong(a, b, 15);
+      await sleep(200);
+      // Turned upright with the finger down, moved, and turned back.
+      await session.setViewport({...landscape, width: landscape.height, height: landscape.width});
+      await sleep(600);
+      driver.restage(driver.stage.familyName);
+      await driver.moveTo({x: driver.stage.family.stage.w * 0.3, y: driver.stage.family.stage.h * 0.8});
+      await driver.moveTo({x: driver.stage.family.stage.w * 0.7, y: driver.stage.family.stage.h * 0.2});
+      await session.setViewport(landscape);
+      await sleep(600);
+      driver.restage(driver.stage.familyName);
+      // Back in landscape the finger goes on elsewhere before it is lifted.
+      const d = {x: x + w * 0.6, y: y + h * 0.15};
+      const c = {x: x + w * 0.8, y: y + h * 0.85};
+      await driver.moveTo(d);
+      await driver.moveAlong(d, c, 10);
+      await driver.lift();
+      await sleep(500);
+      await driver.shot('turned-mid-stroke');
+      const {along, samples, stray} = await redAround(driver, [a, b]);
+      assert.ok(along >= samples * 0.9, `red at ${along} of ${samples} points along the drag`);
+      assert.equal(stray, 0, 'red away from the drag\'s own path');
+    },
+  },
+  {
+    name: 'hears touches without holding their moves up, and makes up no mouse presses',
+    needs: [CAN.devtools, CAN.touch],
+    profiles: everyProfile,
+    async run({page, driver}) {
+      await driver.toMenu();
+      const cdp = await page.createCDPSession();
+      const {result} = await cdp.send('Runtime.evaluate',
+                                      {expression: 'document.getElementById("canvas")'});
+      const {listeners} = await cdp.send('DOMDebugger.getEventListeners',
+                                         {objectId: result.objectId});
+      const holding = listeners.filter((l) => /^touch(start|move)$/.test(l.type) && !l.passive);
+      assert.deepEqual(holding.map((l) => l.type), [], 'touch listeners that hold moves up');
+      await page.evaluate(() => {
+        window.mousePresses = 0;
+        for (const type of ['mousedown', 'mouseup', 'click']) {
+          document.addEventListener(type, () => { window.mousePresses += 1; }, {capture: true});
+        }
+      });
+      await driver.openPage('ColorCars', 'Red');
+      const [x, y, w, h] = driver.stage.object('page', 'picture').bounds;
+      await driver.drag({x: x + w * 0.3, y: y + h * 0.5}, {x: x + w * 0.6, y: y + h * 0.4}, 10);
+      await sleep(300);
+      assert.equal(await page.evaluate(() => window.mousePresses), 0, 'mouse events made up');
+    },
+  },
+];
+
+// Opens the app in the engine for one flow on one profile, and closes it after.
+async function runFlow(engine, flow, profile, {url, layouts, site, shots}) {
+  let server = null;
+  if (flow.ownServer) {
+    ({server, url} = await serve(site));
+  }
+  let session = null;
+  try {
+    session = await engine.open(url, {profile, webgl: flow.webgl !== false});
+    const {page} = session;
+    await waitForFrames(page, 1);
+    const driver = new AppDriver(page, layouts, shots && `${shots}/${engine.name}-${profile}`,
+                                 {pointer: session.pointer});
+    await flow.run({session, page, driver, server});
+  } finally {
+    if (session) {
+      await session.close();
+    }
+    if (server) {
+      await stop(server);
+    }
+  }
+}
+
+// Why a flow cannot run on an engine, or null where it can.
+function notExpressible(engine, flow) {
+  const missing = (flow.needs || []).filter((need) => !engine.can.has(need));
+  if (missing.length) {
+    return `not expressible in ${engine.name}'s driver: ${missing.join(', ')}`;
+  }
+  if (!flow.profiles[engine.name]) {
+    return `not expressible in ${engine.name}'s driver`;
+  }
+  return null;
+}
+
+module.exports = {flows, runFlow, notExpressible, profiles};
