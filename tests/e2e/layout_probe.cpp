@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     const auto* family = &families.nearest(width, height);
     if (argc == 5) {
       const auto& all = families.all();
-      const auto named = std::find_if(all.begin(), all.end(),
-                                      [&](const auto& f) { return f.name == argv[4]; });
+      const auto named =
+          std::find_if(all.begin(), all.end(), [&](const auto& f) { return f.name == argv[4]; });
       if (named == all.end()) {
         std::fprintf(stderr, "layout-probe: no family %s\n", argv[4]);
         return 1;

@@ -4,7 +4,8 @@
 #   arrows, Escape tapped, Ctrl+W, Escape held with other keys) leave the app running;
 #   another window taking the keyboard sends it to the background; Escape held down alone
 #   ends it with status 0 and leaves the stamp written at the menu entry as it was.
-# - in a window (--windowed): 1280 x 800 where that fits, smaller where not; the keyboard
+# - in a window (--windowed): 1280 x 800 where that fits, smaller where not; made as wide as
+#   a phone, the next screen is laid out in the wide family; the keyboard
 #   going elsewhere keeps it in the foreground, the window hidden sends it to the background
 #   and shown brings it back; the window manager's close request ends it with status 0.
 # Usage: window_desktop.sh APP X_WINDOW_TOOL LAYOUT_PROBE ASSETS_DIR APP_ID
@@ -148,10 +149,13 @@ else
   [ "$(grep '^family ' <<<"$stage_points")" = "family wide" ] || fail "1688 x 780 is not wide"
   read -r x y < <(screen_point $(on menu ColorFruits))
   xdotool mousemove --window "$window" "$x" "$y" click 1
-  sleep 1
   read -r x y < <(screen_point $(on page Red))
   read -r wx wy < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
-  read -r r g b < <("$tool" pixel $((wx + x)) $((wy + y)))
+  for _ in $(seq 40); do
+    read -r r g b < <("$tool" pixel $((wx + x)) $((wy + y)))
+    ((r > 200 && g < 80 && b < 80)) && break
+    sleep 0.1
+  done
   ((r > 200 && g < 80 && b < 80)) || fail "no red swatch where the wide page has it ($r $g $b)"
   # Hidden (minimised), it goes to the background; shown again, it comes back.
   xdotool windowunmap --sync "$window"
