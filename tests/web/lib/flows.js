@@ -135,6 +135,7 @@ async function colourRedAlongADrag(driver) {
   }
   assert.ok(dark > 100, `the outline shows (${dark} dark points)`);
   assert.equal(strayRed, 0, 'red away from the drag');
+  return [from, to];
 }
 
 // Headless browsers may start sound before any tap, where a tablet holds it back until one:
@@ -339,7 +340,8 @@ const flows = [
       await driver.waitFor('title');
       assert.equal(driver.stage.familyName, 'wide');
       // Turned into a 4:3 tablet's shape: the title stays as it was laid out, fitted anew.
-      await session.setViewport({width: 1024, height: 768, deviceScaleFactor: 2});
+      // (The same kind of device: Chromium would reload a page that stops being a phone's.)
+      await session.setViewport({...page.viewport(), width: 1024, height: 768});
       await sleep(500);
       driver.restage('wide');
       await driver.waitFor('title');
@@ -349,8 +351,18 @@ const flows = [
       assert.equal(driver.stage.familyName, '4x3');
       await driver.waitFor('menu', ['title']);
       await driver.openPage('ColorCars', 'Red');
-      await colourRedAlongADrag(driver);
+      const line = await colourRedAlongADrag(driver);
       await driver.shot('coloured-after-new-shape');
+      // Next where this family has it (below where the wide family's would be) leads on to
+      // the next page, which starts without the stroke.
+      await driver.tap('page', '{next}');
+      const end = Date.now() + 15000;
+      let left = -1;  // red points left along the stroke's line
+      while (left !== 0 && Date.now() < end) {
+        await sleep(300);
+        left = (await redAround(driver, line)).along;
+      }
+      assert.equal(left, 0, 'Next did not lead on from where this family has it');
     },
   },
   {
