@@ -218,8 +218,11 @@ class WebKitSession {
     await this.driver.call('POST', '/window/rect', {width, height});
   }
 
-  // A new window takes the focus; the page's own stays where it was, fully visible.
+  // A new window takes the focus; the page's own stays where it was, fully visible. The page
+  // hears first that it has the focus, as when its full screen hands it over (the driver's
+  // session gives it none of its own).
   async loseFocus() {
+    await this.page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
     const own = await this.driver.call('GET', '/window');
     await this.driver.call('POST', '/window/new', {type: 'window'});
     await this.driver.call('POST', '/window', {handle: own});
