@@ -62,7 +62,19 @@ async function waitForClosedScreen(page, timeout = 5000) {
             'the app is gone from the page');
 }
 
-const closedShows = (page) => page.evaluate(() => !document.getElementById('closed').hidden);
+// Whether the closed screen shows. WebKit may fail a script or two while the app ends.
+async function closedShows(page) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await page.evaluate(() => !document.getElementById('closed').hidden);
+    } catch (error) {
+      if (attempt === 3) {
+        throw error;
+      }
+      await sleep(300);
+    }
+  }
+}
 
 // Red pixels along the first segment of a path of stage points, and red elsewhere on the
 // picture (the palette's own red swatch is not on it): stray red is counted at least `clear`
