@@ -5,6 +5,8 @@ apt says, for each binary index it reads, which entry of which sources file made
 (`apt-get indextargets`). Each such entry of Debian's origin is copied with its type turned
 into deb-src, so source packages come from the same archive, suites and keys as the
 binaries. Prints nothing when the machine already reads Debian's source indexes.
+With --binary it prints the binary entries themselves instead: the sources of a fresh
+Debian root that reads the same archive as this machine (scripts/fresh_root).
 Output: a deb822 file (stanzas from .sources files, and one-line entries rewritten as
 stanzas), ready for sources.list.d.
 """
@@ -20,7 +22,7 @@ def index_targets(created_by):
     return [line for line in out.splitlines() if line.strip()]
 
 
-def deb822_stanza(path, index):
+def deb822_stanza(path, index, kind):
     with open(path, encoding="utf-8") as f:
         stanzas = [s for s in f.read().split("\n\n") if s.strip()]
     lines = []
@@ -29,12 +31,12 @@ def deb822_stanza(path, index):
         if line.startswith("#"):
             continue
         if line.lower().startswith("types:"):
-            line = "Types: deb-src"
+            line = "Types: " + kind
         lines.append(line)
     return "\n".join(lines)
 
 
-def one_line_stanza(path, number):
+def one_line_stanza(path, number, kind):
     with open(path, encoding="utf-8") as f:
         words = f.read().splitlines()[number - 1].split("#", 1)[0].split()
     words = words[1:]  # the type
@@ -50,7 +52,7 @@ def one_line_stanza(path, number):
             key, _, value = pair.partition("=")
             options[key] = value
     uri, suite, components = words[0], words[1], words[2:]
-    lines = ["Types: deb-src", "URIs: " + uri, "Suites: " + suite]
+    lines = ["Types: " + kind, "URIs: " + uri, "Suites: " + suite]
     if components:
         lines.append("Components: " + " ".join(components))
     names = {"signed-by": "Signed-By", "trusted": "Trusted", "arch": "Architectures"}
@@ -61,15 +63,16 @@ def one_line_stanza(path, number):
 
 
 def main():
-    if index_targets("Sources"):
+    kind = "deb" if sys.argv[1:] == ["--binary"] else "deb-src"
+    if kind == "deb-src" and index_targets("Sources"):
         return 0
     stanzas = []
     for entry in dict.fromkeys(index_targets("Packages")):
         path, _, number = entry.rpartition(":")
         if path.endswith(".sources"):
-            stanza = deb822_stanza(path, int(number))
+            stanza = deb822_stanza(path, int(number), kind)
         else:
-            stanza = one_line_stanza(path, int(number))
+            stanza = one_line_stanza(path, int(number), kind)
         if stanza not in stanzas:
             stanzas.append(stanza)
     if stanzas:

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "sdl/services/file_store_service.h"
 #include "sdl/services/store_file_name.h"
@@ -16,6 +17,21 @@ namespace {
 
 constexpr double kStamp = 1767225600000;
 const std::string kStampFile = R"({"now":1767225600000})";
+
+// Goes back to the working folder it was made in when its scope ends.
+class RestoreWorkingFolder {
+ public:
+  RestoreWorkingFolder() : previous_(std::filesystem::current_path()) {}
+  ~RestoreWorkingFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  RestoreWorkingFolder(const RestoreWorkingFolder&) = delete;
+  RestoreWorkingFolder& operator=(const RestoreWorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 TEST(StoreFileName, KeepsPlainNamesAndEscapesEverythingElse) {
   struct Case {
@@ -76,15 +92,16 @@ TEST(StoreFolder, FollowsTheXdgRulesForEmptyAndRelativeValues) {
     };
     // In a child process when the tests run as root, so that a wrong folder at the root of
     // the file system cannot be made; the environment and working folder are put back after.
+    // The working folder is put back here, outside the check: the unprivileged child may not
+    // be allowed into the folder the tests started in (a checkout in root's home), and it
+    // ends without needing to go back.
+    RestoreWorkingFolder restore;
     std::string got = runUnprivileged(work.path(), [&] {
       ScopedEnvironment data("XDG_DATA_HOME",
                              c.xdgDataHome ? expand(c.xdgDataHome).c_str() : nullptr);
       ScopedEnvironment home("HOME", c.home ? expand(c.home).c_str() : nullptr);
-      auto previous = std::filesystem::current_path();
       std::filesystem::current_path(work.path());
-      std::string folder = sdl::storeFolder().string();
-      std::filesystem::current_path(previous);
-      return folder;
+      return sdl::storeFolder().string();
     });
     EXPECT_EQ(got, expand(c.folder))
         << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
+
 namespace sdl_services_test {
 namespace {
 
@@ -41,7 +43,19 @@ std::string runUnprivileged(const std::filesystem::path& owned,
       writeAll(pipeFds[1], "error: cannot give root up");
       ::_exit(1);
     }
-    ::_exit(writeAll(pipeFds[1], check()) ? 0 : 1);
+    // Nothing may leave the child but its exit: an exception that escaped would go on to
+    // run the rest of the test program a second time, in the child.
+    std::string result;
+    try {
+      result = check();
+    } catch (const std::exception& e) {
+      writeAll(pipeFds[1], std::string("error: the check threw: ") + e.what());
+      ::_exit(1);
+    } catch (...) {
+      writeAll(pipeFds[1], "error: the check threw");
+      ::_exit(1);
+    }
+    ::_exit(writeAll(pipeFds[1], result) ? 0 : 1);
   }
   ::close(pipeFds[1]);
   std::string result;
