@@ -27,6 +27,9 @@ RequiredAssets requiredAssets(const scene::LayoutFamilies& families) {
         for (const auto& [label, art] : object.states) {
           addArt(drawings, art);
         }
+        if (object.locked) {
+          addArt(drawings, *object.locked);
+        }
       }
     }
   }

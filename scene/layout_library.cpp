@@ -124,6 +124,12 @@ ObjectLayout parseObject(const json& object, const std::string& file, std::size_
     }
     out.initialState = object["state"].get<std::string>();
   }
+  if (object.contains("locked")) {
+    if (!out.control) {
+      fail(file, where + ": only a control has a locked look");
+    }
+    out.locked = parseArt(object["locked"], file, where + " locked");
+  }
   return out;
 }
 
@@ -221,6 +227,9 @@ std::vector<std::shared_ptr<PlacedObject>> LayoutLibrary::build(
     }
     if (!object.initialState.empty()) {
       made->gotoState(object.initialState);
+    }
+    if (object.locked) {
+      made->setLockedArt(substituteArt(*object.locked, substitutions));
     }
     placed.push_back(std::move(made));
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct ObjectLayout {
   bool visible = true;
   std::map<std::string, Art> states;
   std::string initialState;
+  std::optional<Art> locked;  // how a control looks while it has no click handler armed
 };
 
 struct Layout {

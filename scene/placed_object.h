@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene/geometry.h"
@@ -45,6 +47,12 @@ class PlacedObject {
   void gotoState(const std::string& label);
   const Art& currentArt() const;
 
+  // What the renderer draws over a control that has no click handler armed, so that a control
+  // that would do nothing looks shut; the logic never reads it.
+  void setLockedArt(Art art) { locked_ = std::move(art); }
+  const std::optional<Art>& lockedArt() const { return locked_; }
+  bool isLocked() const { return locked_.has_value() && clicks_.empty(); }
+
   // Arming a name that is already armed has no effect; `order` is the root view's arming order
   // over all controls, for transcripts.
   void armClick(const std::string& name, std::function<void()> run, std::uint64_t order) {
@@ -63,6 +71,7 @@ class PlacedObject {
   bool visible_ = true;
   std::map<std::string, Art> states_;
   std::string state_;
+  std::optional<Art> locked_;
   NamedHandlers<> clicks_;
   SceneListener* listener_ = nullptr;
 };

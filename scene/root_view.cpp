@@ -87,7 +87,15 @@ std::shared_ptr<PlacedObject> RootView::hitTest(Point p) const {
 }
 
 void RootView::armClick(PlacedObject& control, const std::string& name, std::function<void()> run) {
+  const bool wasLocked = control.isLocked();
   control.armClick(name, std::move(run), ++armOrder_);
+  if (wasLocked) {
+    // The control's locked look gives way to its own.
+    ++revision_;
+    for (auto* l : listeners_) {
+      l->lookChanged(control);
+    }
+  }
 }
 
 void RootView::pointer(PointerEvent event, Point p) {

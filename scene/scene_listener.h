@@ -19,6 +19,8 @@ class SceneListener {
   virtual void opacityChanged(const PlacedObject&) {}
   virtual void visibilityChanged(const PlacedObject&) {}
   virtual void stateChanged(const PlacedObject&) {}
+  // What the renderer alone draws of an object changed (a locked control was armed).
+  virtual void lookChanged(const PlacedObject&) {}
 };
 
 }  // namespace scene

@@ -14,6 +14,10 @@ PressedControl pressedControl(const scene::RootView& root) {
   if (!pressed || !pressed->visible() || !pressed->bounds().contains(root.pointer())) {
     return {};
   }
+  // A control with no handler does nothing when released: it must not look as if it would.
+  if (pressed->clickHandlers().empty()) {
+    return {};
+  }
   const bool swatch = std::any_of(
       colouring::kPalette.begin(), colouring::kPalette.end(),
       [&](const colouring::PaletteEntry& entry) { return entry.swatch == pressed->name(); });

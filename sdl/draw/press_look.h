@@ -22,8 +22,8 @@ struct PressedControl {
 };
 
 // The control drawn pressed: the one the pointer went down on, while the pointer is down and
-// still over it. Moving off it lets it go; moving back presses it again, as a release there
-// would still click it.
+// still over it, and only while it has a click handler armed. Moving off it lets it go; moving
+// back presses it again, as a release there would still click it.
 PressedControl pressedControl(const scene::RootView& root);
 
 // The scale and the colour factor of a sunk control.

@@ -40,6 +40,10 @@ constexpr const char* kShadeDocument =
     "</radialGradient></defs>"
     "<circle cx='50' cy='50' r='50' fill='url(#s)'/></svg>";
 
+// How much of a locked control's own art shows through: enough to know it, faint enough to
+// read as not yet open.
+constexpr double kLockedFade = 0.45;
+
 scene::PixelRect scaledAboutCentre(const scene::PixelRect& box, double scale) {
   const int w = std::max(1, static_cast<int>(std::lround(box.w * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(box.h * scale)));
@@ -61,18 +65,27 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
   if (look == PressLook::shaded) {
     paintShade(box);
   }
-  if (object.opacity() <= 0) {
-    return;
+  const bool locked = object.isLocked();
+  if (object.opacity() > 0) {
+    // A locked control fades into the page under its lock.
+    const double fade = locked ? kLockedFade : 1.0;
+    const auto alpha =
+        static_cast<Uint8>(std::lround(std::min(object.opacity(), 1.0) * fade * 255));
+    if (look == PressLook::sunk) {
+      paintArt(object.currentArt(), scaledAboutCentre(box, kSunkScale), fit.scale * kSunkScale,
+               alpha, static_cast<Uint8>(kSunkShade));
+    } else {
+      paintArt(object.currentArt(), box, fit.scale, alpha, 255);
+    }
   }
-  const auto alpha = static_cast<Uint8>(std::lround(std::min(object.opacity(), 1.0) * 255));
-  Uint8 shade = 255;
-  double textScale = fit.scale;
-  if (look == PressLook::sunk) {
-    box = scaledAboutCentre(box, kSunkScale);
-    shade = static_cast<Uint8>(kSunkShade);
-    textScale *= kSunkScale;
+  if (locked) {
+    // Drawn even where the control itself is transparent: a swatch hides only its marker.
+    paintArt(*object.lockedArt(), box, fit.scale, 255, 255);
   }
-  const scene::Art& art = object.currentArt();
+}
+
+void ScenePainter::paintArt(const scene::Art& art, const scene::PixelRect& box, double textScale,
+                            Uint8 alpha, Uint8 shade) {
   if ((art.fill >> 24) != 0) {
     copyCentred(renderer_, art_.fill(art.fill, box.w, box.h), box, alpha, shade);
   }

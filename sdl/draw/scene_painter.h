@@ -1,6 +1,6 @@
 // Draws a root view: the background and letterbox, each shown placed object in order with
-// its current art and opacity, the control a finger holds drawn pressed, then the stroke
-// texture above them all.
+// its current art and opacity, a control with no handler in its locked look, the control a
+// finger holds drawn pressed, then the stroke texture above them all.
 #pragma once
 
 #include <SDL.h>
@@ -31,6 +31,8 @@ class ScenePainter {
 
  private:
   void paintObject(const scene::PlacedObject& object, const StageFit& fit, PressLook look);
+  void paintArt(const scene::Art& art, const scene::PixelRect& box, double textScale, Uint8 alpha,
+                Uint8 shade);
   void paintShade(const scene::PixelRect& box);
 
   SDL_Renderer* renderer_;

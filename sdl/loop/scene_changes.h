@@ -19,6 +19,7 @@ class SceneChanges : public scene::SceneListener {
   void opacityChanged(const scene::PlacedObject&) override { whole_ = true; }
   void visibilityChanged(const scene::PlacedObject&) override { whole_ = true; }
   void stateChanged(const scene::PlacedObject&) override { whole_ = true; }
+  void lookChanged(const scene::PlacedObject&) override { whole_ = true; }
 
   bool whole_ = true;
 };

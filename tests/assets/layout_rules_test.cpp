@@ -62,6 +62,9 @@ std::vector<std::string> artFiles(const ObjectLayout& object) {
       files.push_back(art.file);
     }
   }
+  if (object.locked && !object.locked->file.empty()) {
+    files.push_back(object.locked->file);
+  }
   return files;
 }
 
@@ -212,6 +215,57 @@ TEST_P(FamilyTest, BadgesHoldEveryStateOfTheLadder) {
     }
     EXPECT_EQ(ladder.count(badge->initialState), 0u)
         << name << " badge starts on a ladder state, so an unmoved badge would tell a count";
+  }
+}
+
+// Where an object's art puts ink on the stage, at one pixel a unit: its art rasterised for its
+// bounds and centred there, as the renderer draws it.
+void addInk(std::vector<bool>& ink, scene::Size stage, const ObjectLayout& object,
+            const std::string& file) {
+  auto raster =
+      assets_test::rasterise(assets_test::assetsDir() / file, static_cast<int>(object.bounds.w),
+                             static_cast<int>(object.bounds.h));
+  ASSERT_TRUE(raster.has_value()) << file;
+  const int left = static_cast<int>(object.bounds.x + (object.bounds.w - raster->width) / 2);
+  const int top = static_cast<int>(object.bounds.y + (object.bounds.h - raster->height) / 2);
+  const int w = static_cast<int>(stage.w);
+  for (int y = 0; y < raster->height; ++y) {
+    for (int x = 0; x < raster->width; ++x) {
+      const int sx = left + x;
+      const int sy = top + y;
+      if ((raster->at(x, y) >> 24) > 8 && sx >= 0 && sy >= 0 && sx < w && sy < stage.h) {
+        ink[static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
+            static_cast<std::size_t>(sx)] = true;
+      }
+    }
+  }
+}
+
+// The countdown badge, in every state, leaves every card's drawing (locked or open) in view.
+TEST_P(FamilyTest, TheMenuBadgeCoversNoDrawing) {
+  const auto& menu = family().layout("menu");
+  const scene::Size stage = family().stage();
+  const auto cells = static_cast<std::size_t>(stage.w * stage.h);
+  std::vector<bool> others(cells, false);
+  const ObjectLayout* badge = nullptr;
+  for (const auto& object : menu.objects) {
+    if (object.name == "mcDays") {
+      badge = &object;
+      continue;
+    }
+    for (const auto& file : artFiles(object)) {
+      addInk(others, stage, object, file);
+    }
+  }
+  ASSERT_NE(badge, nullptr);
+  for (const auto& file : artFiles(*badge)) {
+    std::vector<bool> own(cells, false);
+    addInk(own, stage, *badge, file);
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < cells; ++i) {
+      covered += own[i] && others[i] ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 0u) << file << " covers drawing on the menu";
   }
 }
 

@@ -35,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"UnknownState",
                   "{\"objects\": [{\"name\": \"a\", \"bounds\": [0, 0, "
                   "1, 1], \"states\": {\"x\": \"x.svg\"}, \"state\": "
-                  "\"y\"}]}"}),
+                  "\"y\"}]}"},
+        // A lock on art that is no control would promise a press that nothing takes.
+        BadLayout{"LockedNonControl",
+                  "{\"objects\": [{\"name\": \"a\", \"bounds\": [0, 0, 1, 1], "
+                  "\"locked\": \"lock.svg\"}]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,25 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     strokes.detach();
   }
 
+  // Every control handled, as the screens' entry actions leave them, but those named.
+  void armAllBut(const std::set<std::string>& unarmed = {}) {
+    for (const auto& child : root.children()) {
+      if (const auto* placed = std::get_if<std::shared_ptr<scene::PlacedObject>>(&child)) {
+        if ((*placed)->isControl() && unarmed.count((*placed)->name()) == 0) {
+          root.armClick(**placed, "test", [] {});
+        }
+      }
+    }
+  }
+
   void draw(const std::string& layout, const std::map<std::string, std::string>& subs) {
     show(family("16x10"), layout, subs);
     draw();
+  }
+
+  // Where the window shows an object of the root view.
+  scene::PixelRect windowBox(const scene::PlacedObject& object) const {
+    return sdl::StageFit::forWindow(1280, 1024, root.stage()).toPixels(object.bounds());
   }
 
   std::vector<Uint32> frame() {
@@ -199,14 +216,14 @@ TEST_P(WindowRenderTest, AHeldPressChangesOnlyThePressedControlUntilItsRelease) 
     for (const char* control : {"Next_Color2", "Pink", "Red"}) {
       const std::string what = f.name + " " + control;
       show(f.layouts, "page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+      armAllBut();
       root.find("Red")->setOpacity(1);
       draw();
       const auto before = frame();
       const auto object = root.find(control);
       ASSERT_NE(object, nullptr) << what;
       const scene::Point centre = object->bounds().centre();
-      const auto box =
-          sdl::StageFit::forWindow(1280, 1024, root.stage()).toPixels(object->bounds());
+      const auto box = windowBox(*object);
 
       root.pointer(scene::PointerEvent::press, centre);
       draw();
@@ -223,6 +240,37 @@ TEST_P(WindowRenderTest, AHeldPressChangesOnlyThePressedControlUntilItsRelease) 
       root.pointer(scene::PointerEvent::release, centre);
       draw();
       EXPECT_EQ(frame(), before) << what << ": still drawn pressed after the release";
+    }
+  }
+}
+
+// A control with no handler (the Dinosaurs card, an extra swatch before the unlock) is drawn in
+// its locked look, which its handler's arming takes away; a press on it looks like nothing.
+TEST_P(WindowRenderTest, AnUnarmedControlLooksLockedAndAPressOnItShowsNothing) {
+  struct Case {
+    const char* layout;
+    const char* control;
+  };
+  for (const auto& f : families().all()) {
+    for (const Case& c : {Case{"menu", "ColorDinosaurs"}, Case{"page", "Pink"}}) {
+      const std::string what = f.name + " " + c.control;
+      show(f.layouts, c.layout, {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+      armAllBut({c.control});
+      draw();
+      const auto locked = frame();
+      const auto object = root.find(c.control);
+      ASSERT_NE(object, nullptr) << what;
+      const scene::Point centre = object->bounds().centre();
+      const auto box = windowBox(*object);
+
+      root.pointer(scene::PointerEvent::press, centre);
+      draw();
+      EXPECT_EQ(frame(), locked) << what << ": a press on a control that does nothing shows";
+      root.pointer(scene::PointerEvent::release, centre);
+
+      root.armClick(*object, "test", [] {});
+      draw();
+      expectChangedOnlyWithin(locked, frame(), box, what + " armed");
     }
   }
 }
