@@ -125,6 +125,10 @@ void MainLoop::frameIfDue() {
   const double due = frameClock_.nextFrameAt(now);
   if (due <= now) {
     drawFrame();
+    if (cheer_.wantsFrame(nowMs())) {
+      // The cheer plays on by itself: the loop wakes for its next frame.
+      frameDue_ = frameClock_.nextFrameAt(nowMs());
+    }
   } else {
     frameDue_ = due;
   }
@@ -252,6 +256,10 @@ bool MainLoop::needsFrame() {
   if (overlay_.takeChanged()) {
     fullRedraw_ = true;
   }
+  cheer_.follow(root, overlay_.coversScreen(), nowMs());
+  if (cheer_.wantsFrame(nowMs())) {
+    fullRedraw_ = true;
+  }
   return fullRedraw_ || changed;
 }
 
@@ -269,6 +277,7 @@ void MainLoop::drawFrame() {
   } else if (whole || !dirty.empty()) {
     painter_.paint(root, platform_.sdlDisplay().background(), fit_, &strokeTexture_,
                    whole ? nullptr : &clip);
+    cheer_.paint(window_.renderer.get(), art_, fit_, nowMs());
     overlay_.paint(window_.renderer.get(), art_, fit_);
     SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
     art_.endFrame();
@@ -302,6 +311,7 @@ void MainLoop::paintAfresh(const scene::RootView& root, bool sceneChanged) {
     painter_.paint(root, background, fit_, &strokeTexture_);
     art_.endFrame();
   }
+  cheer_.paint(renderer, art_, fit_, nowMs());
   overlay_.paint(renderer, art_, fit_);
   SDL_RenderSetClipRect(renderer, nullptr);
 }

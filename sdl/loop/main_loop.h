@@ -12,6 +12,7 @@
 #include "app/app_controller.h"
 #include "render/scene_strokes.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/cheer.h"
 #include "sdl/draw/press_look.h"
 #include "sdl/draw/scene_cache.h"
 #include "sdl/draw/scene_painter.h"
@@ -73,6 +74,7 @@ class MainLoop {
   bool keepsFrame_ = false;
   StrokeTexture strokeTexture_;
   SceneCache sceneCache_;
+  Cheer cheer_;
   PointerInput input_;
   ExitChord exitChord_;
   EventWait wait_;

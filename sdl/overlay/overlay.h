@@ -21,6 +21,8 @@ class Overlay {
   virtual void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const = 0;
   // True once after anything the overlay draws has changed.
   virtual bool takeChanged() = 0;
+  // True while it hides the whole screen: what plays on the screen beneath waits for it.
+  virtual bool coversScreen() const = 0;
 };
 
 }  // namespace sdl

@@ -63,6 +63,8 @@ class StandInAds : public backends::AdBookkeeping<StandInBanner, StandInIntersti
   // The shown banners and interstitial.
   void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const override;
   bool takeChanged() override { return std::exchange(changed_, false); }
+  // An interstitial covers everything.
+  bool coversScreen() const override { return takesInput(); }
 
  private:
   // Runs later on the loop, as an event of its own.

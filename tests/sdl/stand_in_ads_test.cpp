@@ -68,12 +68,14 @@ TEST_F(StandInAdsTest, AnInterstitialShowsOnceLoadedTakesAllInputAndClosesByItsB
   pass(0);
   EXPECT_EQ(heard, "0 2 ");  // shown
   EXPECT_TRUE(ads.takesInput());
+  EXPECT_TRUE(ads.coversScreen());  // what plays on the screen beneath waits
 
   EXPECT_TRUE(tap(640, 400));  // the panel, not its close button
   pass(0);
   EXPECT_TRUE(ads.takesInput());
   EXPECT_TRUE(tap(1204, 68));
   EXPECT_FALSE(ads.takesInput());
+  EXPECT_FALSE(ads.coversScreen());
   EXPECT_EQ(heard, "0 2 ");  // dismissed comes later, not from inside the tap
   pass(0);
   EXPECT_EQ(heard, "0 2 4 ");

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "render/scene_strokes.h"
 #include "scene/layout_families.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/cheer.h"
 #include "sdl/draw/scene_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/sdl_handles.h"
@@ -190,9 +192,10 @@ TEST_P(WindowRenderTest, TheTitleShowsItsStartButton) {
   expectNear(at(20, kStageTop + 20), {0xFF, 0xF6, 0xE0}, "background");
 }
 
-// Outside the box, the two frames are the same; inside it, more than a sliver differs.
+// Outside the box, the two frames are the same; inside it, more than that share differs.
 void expectChangedOnlyWithin(const std::vector<Uint32>& before, const std::vector<Uint32>& after,
-                             const scene::PixelRect& box, const std::string& what) {
+                             const scene::PixelRect& box, const std::string& what,
+                             double share = 0.1) {
   std::size_t inside = 0;
   std::size_t outside = 0;
   for (int y = 0; y < 1024; ++y) {
@@ -206,7 +209,7 @@ void expectChangedOnlyWithin(const std::vector<Uint32>& before, const std::vecto
     }
   }
   EXPECT_EQ(outside, 0u) << what << ": pixels changed outside the control";
-  EXPECT_GT(inside, static_cast<std::size_t>(box.w * box.h) / 10)
+  EXPECT_GT(inside, static_cast<std::size_t>(box.w * box.h * share))
       << what << ": the control hardly changed";
 }
 
@@ -272,6 +275,36 @@ TEST_P(WindowRenderTest, AnUnarmedControlLooksLockedAndAPressOnItShowsNothing) {
       draw();
       expectChangedOnlyWithin(locked, frame(), box, what + " armed");
     }
+  }
+}
+
+// Mid-burst the sparks change only the stage above the buttons; the frame after the burst is
+// the still end screen again, and the cheer asks for that frame.
+TEST_P(WindowRenderTest, TheCheerDrawsAboveTheButtonsAndLeavesTheScreenAsItWas) {
+  for (const auto& f : families().all()) {
+    show(f.layouts, "end", {});
+    armAllBut();
+    draw();
+    const auto still = frame();
+    const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
+    int buttonsTop = 1024;
+    const auto required = app::requiredObjects();
+    for (const auto& name : required.at("end")) {
+      buttonsTop = std::min(buttonsTop, windowBox(*root.find(name)).y);
+    }
+
+    sdl::Cheer cheer;
+    cheer.follow(root, false, 0);
+    draw();
+    cheer.paint(renderer.get(), *art, fit, 700);
+    const auto mid = frame();
+    expectChangedOnlyWithin(still, mid, {0, 0, 1280, buttonsTop}, f.name + " mid-burst", 0.004);
+
+    EXPECT_TRUE(cheer.wantsFrame(sdl::kCheerMs + 10)) << f.name << ": its sparks stay on screen";
+    draw();
+    cheer.paint(renderer.get(), *art, fit, sdl::kCheerMs);
+    EXPECT_EQ(frame(), still) << f.name << ": the burst left something behind";
+    EXPECT_FALSE(cheer.wantsFrame(sdl::kCheerMs + 10)) << f.name;
   }
 }
 

@@ -101,7 +101,8 @@ void ScriptRunner::shot(const Line& line) {
     return;
   }
   auto& display = platform_.simDisplay();
-  if (auto problem = shooter_(display.root(), display.layouts(), display_, line.words[1])) {
+  if (auto problem =
+          shooter_(display.root(), display.layouts(), display_, screenAge_.ms(), line.words[1])) {
     error(line.number, *problem);
   }
 }

@@ -27,6 +27,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, scene::LayoutFamilies families)
       store_(transcript_),
       platform_(transcript_,
                 families_.nearest(scene::kDefaultStage.w, scene::kDefaultStage.h).layouts, store_) {
+  platform_.simDisplay().root().addListener(&screenAge_);
 }
 
 ScriptRunner::ScriptRunner(std::ostream& out, const scene::LayoutLibrary& layouts)
@@ -35,6 +36,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, const scene::LayoutLibrary& layout
 ScriptRunner::~ScriptRunner() {
   // The controller goes before the platform it refers to.
   controller_.reset();
+  platform_.simDisplay().root().removeListener(&screenAge_);
 }
 
 void ScriptRunner::run(std::istream& script) {

@@ -13,14 +13,16 @@
 #include "app/app_controller.h"
 #include "scene/layout_families.h"
 #include "sim/sim_platform.h"
+#include "tools/colouring_sim/screen_age.h"
 
 namespace colouring_sim {
 
 // Renders the root view, built from those layouts, as a window of that size in pixels shows
-// it, to a PNG file; returns an error message, or nothing on success.
-using Shooter =
-    std::function<std::optional<std::string>(const scene::RootView&, const scene::LayoutLibrary&,
-                                             scene::Size window, const std::string& file)>;
+// it screenAgeMs after the screen came up, to a PNG file; returns an error message, or nothing
+// on success.
+using Shooter = std::function<std::optional<std::string>(
+    const scene::RootView&, const scene::LayoutLibrary&, scene::Size window, double screenAgeMs,
+    const std::string& file)>;
 
 class ScriptRunner {
  public:
@@ -91,6 +93,7 @@ class ScriptRunner {
   sim::Transcript transcript_;
   sim::SimStoreService store_;
   sim::SimPlatform platform_;
+  ScreenAge screenAge_{platform_.simTimers()};
   sim::AdSettings adSettings_;
   scene::Size display_ = scene::kDefaultStage;
   std::optional<sim::StoreContent> storeSetUp_;

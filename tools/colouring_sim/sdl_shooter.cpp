@@ -12,6 +12,7 @@
 #include "render/stroke_source.h"
 #include "scene/layout_library.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/cheer.h"
 #include "sdl/draw/frame_capture.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/sdl_handles.h"
@@ -69,7 +70,7 @@ struct OffscreenSdl {
 
 std::optional<std::string> shoot(const std::filesystem::path& assets, const scene::RootView& root,
                                  const scene::LayoutLibrary& layouts, scene::Size windowSize,
-                                 const std::string& file) {
+                                 double screenAgeMs, const std::string& file) {
   OffscreenSdl runtime;
   if (!runtime.ok) {
     return std::string("cannot start SDL offscreen: ") + SDL_GetError();
@@ -113,6 +114,10 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
   strokes.upload(canvas, {0, 0, canvas.width(), canvas.height()});
   sdl::ScenePainter painter(renderer.get(), art);
   painter.paint(root, backgroundOf(root, layouts), fit, &strokes);
+  // The simulated screen has nothing over it: its ads are not drawn.
+  sdl::Cheer cheer;
+  cheer.follow(root, false, 0);
+  cheer.paint(renderer.get(), art, fit, screenAgeMs);
   return sdl::saveFrame(renderer.get(), file);
 }
 
@@ -120,9 +125,10 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
 
 Shooter makeShooter(const std::filesystem::path& assetsDir) {
   return [assetsDir](const scene::RootView& root, const scene::LayoutLibrary& layouts,
-                     scene::Size window, const std::string& file) -> std::optional<std::string> {
+                     scene::Size window, double screenAgeMs,
+                     const std::string& file) -> std::optional<std::string> {
     try {
-      return shoot(assetsDir, root, layouts, window, file);
+      return shoot(assetsDir, root, layouts, window, screenAgeMs, file);
     } catch (const std::exception& e) {
       return e.what();
     }
