@@ -91,10 +91,7 @@ void RootView::armClick(PlacedObject& control, const std::string& name, std::fun
   control.armClick(name, std::move(run), ++armOrder_);
   if (wasLocked) {
     // The control's locked look gives way to its own.
-    ++revision_;
-    for (auto* l : listeners_) {
-      l->lookChanged(control);
-    }
+    tell(&SceneListener::lookChanged, static_cast<const PlacedObject&>(control));
   }
 }
 
