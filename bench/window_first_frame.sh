@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_common.sh"
 runs=${FIRST_FRAME_RUNS:-10}
 
-start_display
+WINDOW_SCREEN=${WINDOW_SCREEN:-1280x800} start_display
 times=()
 for _ in $(seq "$runs"); do
   rm -rf "$work/data" "$work/trace"
