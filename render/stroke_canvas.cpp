@@ -28,8 +28,10 @@ void StrokeCanvas::resize(int widthPx, int heightPx, double scale, double offset
   offsetY_ = offsetY;
   live_.clear();
   spareMasks_.clear();
-  cache_.assign(pixelCount(), Rgba{});
-  out_.assign(pixelCount(), Rgba{});
+  // Fresh buffers of the new size, not the old ones refilled: after a window made huge and
+  // then small again, the memory of the huge one goes back to the system.
+  std::vector<Rgba>(pixelCount()).swap(cache_);
+  std::vector<Rgba>(pixelCount()).swap(out_);
   dirty_ = {0, 0, width_, height_};
   inked_ = {};
 }

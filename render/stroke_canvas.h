@@ -31,7 +31,7 @@ class StrokeCanvas {
   static constexpr std::size_t kLiveStrokes = 2;
 
   // Pixel size of the buffer and the mapping from stage units: px = x * scale + offsetX.
-  // Drops every stroke.
+  // Drops every stroke, and holds no more memory afterwards than the new size needs.
   void resize(int widthPx, int heightPx, double scale, double offsetX, double offsetY);
   // No strokes at all (the page was left).
   void clear();

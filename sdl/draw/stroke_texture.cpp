@@ -31,8 +31,10 @@ void StrokeTexture::draw(const StageFit& fit) const {
   if (!texture_) {
     return;
   }
+  // The buffer is the stage box's size but on a window bigger than its screen, where it is
+  // stretched over the box.
   const scene::PixelRect box = fit.stageBox();
-  const SDL_Rect target{box.x, box.y, width_, height_};
+  const SDL_Rect target{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(renderer_, texture_.get(), nullptr, &target);
 }
 
