@@ -65,6 +65,8 @@ class StrokeCanvas {
   scene::PixelRect takeDirty();
   // R, G, B, A bytes per pixel, straight alpha, row-major.
   const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(out_.data()); }
+  // No stroke has left a pixel since the buffer was last cleared: every pixel is transparent.
+  bool blank() const { return inked_.empty(); }
   int width() const { return width_; }
   int height() const { return height_; }
   int pitch() const { return width_ * 4; }
