@@ -8,6 +8,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_controller.h"
 #include "app/required_assets.h"
@@ -65,16 +67,24 @@ int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
   auto needed = app::requiredAssets(families);
   needed.drawings.emplace_back(sdl::kWindowIconFile);
   // The check and SDL's video start side by side where there is a display to start; with none,
-  // the check alone speaks, and the video drivers' own complaints are not heard.
-  auto check = sdl::startAssetCheck(assets, std::move(needed.drawings), std::move(needed.sounds));
-  const bool started = sdl::displayNamed() && runtime.startVideo();
-  if (auto problem = check.get()) {
+  // the check alone speaks, and the video drivers' own complaints are not heard. The check's
+  // threads begin after the environment is changed for the video start and end before it is
+  // put back.
+  std::optional<std::string> problem;
+  bool started = false;
+  {
+    const sdl::ComposeTableSkipped noComposeTable;
+    auto check = sdl::startAssetCheck(assets, std::move(needed.drawings), std::move(needed.sounds));
+    started = sdl::displayNamed() && runtime.startVideo();
+    problem = check.get();
+  }
+  if (problem) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return 1;
   }
   const bool videoStarted = sdl::displayNamed() ? started : runtime.startVideo();
-  if (auto problem = sdl::noDisplayProblem(videoStarted)) {
-    std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
+  if (auto noDisplay = sdl::noDisplayProblem(videoStarted)) {
+    std::fprintf(stderr, "colouring-book: %s\n", noDisplay->c_str());
     return 1;
   }
   if (!videoStarted) {
