@@ -127,10 +127,12 @@ std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
 std::future<std::optional<std::string>> startAssetCheck(std::filesystem::path assetsDir,
                                                         std::vector<std::string> drawings,
                                                         std::vector<std::string> sounds) {
+  // Without threads (a browser's page where the build has none) the check runs when asked for.
+  const auto policy =
+      std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
   return std::async(
-      std::launch::async,
-      [assetsDir = std::move(assetsDir), drawings = std::move(drawings),
-       sounds = std::move(sounds)] { return checkAssets(assetsDir, drawings, sounds); });
+      policy, [assetsDir = std::move(assetsDir), drawings = std::move(drawings),
+               sounds = std::move(sounds)] { return checkAssets(assetsDir, drawings, sounds); });
 }
 
 }  // namespace sdl

@@ -17,8 +17,9 @@ std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
                                        const std::vector<std::string>& drawings,
                                        const std::vector<std::string>& sounds);
 
-// The same check, begun on threads of its own, so that the caller can start SDL's video
-// meanwhile; get() on the result waits for it. The lists are copied.
+// The same check, begun on threads of its own where there are more cores than one, so that
+// the caller can start SDL's video meanwhile; get() on the result waits for it (or, with no
+// threads, runs it).
 std::future<std::optional<std::string>> startAssetCheck(std::filesystem::path assetsDir,
                                                         std::vector<std::string> drawings,
                                                         std::vector<std::string> sounds);
