@@ -94,12 +94,14 @@ std::optional<std::string> checkDrawings(const std::filesystem::path& assetsDir,
   };
   const unsigned helpers =
       std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostCheckThreads) - 1;
-  std::vector<std::jthread> threads;
+  std::vector<std::thread> threads;
   for (unsigned i = 0; i < helpers; ++i) {
     threads.emplace_back(work);
   }
   work();
-  threads.clear();
+  for (auto& thread : threads) {
+    thread.join();
+  }
   for (auto& problem : problems) {
     if (problem) {
       return problem;
