@@ -16,7 +16,7 @@ from web_table import web_rows
 PER_MOVE_P99_BUDGET_US = 100
 RATIO_BUDGET = 1.1
 MEMORY_BUDGET_BYTES = 64
-FIRST_FRAME_BUDGET_MS = 150
+FIRST_FRAME_BUDGET_MS = 100
 IDLE_BUDGET_PERCENT = 0.5
 # At 60 Hz: the newest event a frame shows within one refresh, the oldest within two.
 REFRESH_HZ = 60
@@ -105,12 +105,13 @@ def window_rows(figures):
 
     median = number("first_frame_median_ms")
     launches = number("first_frame_launches")
-    row(f"Exec to first presented frame, median of {int(launches or 10)} launches",
+    row(f"Exec to first presented frame on a 1280 x 800 screen, median of {int(launches or 10)} "
+        "launches",
         None if median is None else
         f"{median:.0f} ms ({number('first_frame_min_ms'):.0f} to "
         f"{number('first_frame_max_ms'):.0f})",
-        f"< {FIRST_FRAME_BUDGET_MS} ms",
-        verdict(median is not None and median < FIRST_FRAME_BUDGET_MS))
+        f"≤ {FIRST_FRAME_BUDGET_MS} ms",
+        verdict(median is not None and median <= FIRST_FRAME_BUDGET_MS))
     seconds = int(number("idle_seconds") or 10)
     for key, where in (("idle_title_percent", "title screen"),
                        ("idle_page_percent", "page with 100 strokes")):

@@ -6,6 +6,7 @@
 #                   app in its build's tests folder)
 #   WINDOW_RESULTS  a file to append each figure to as a "name value" line (bench/run reads it)
 #   WINDOW_DISPLAYS the X display numbers to try, FIRST-LAST (default 90-140)
+#   WINDOW_SCREEN   the virtual screen's size, WIDTHxHEIGHT (default 1280x1024)
 # Taps and strokes are placed from the layouts in force on the 1280 x 1024 screen (the 4:3
 # family), as the app fits them.
 
@@ -36,15 +37,15 @@ trap cleanup EXIT
 
 # A free display number of our own, so that nothing else shares its X server.
 start_display() {
-  local n range=${WINDOW_DISPLAYS:-90-140}
+  local n range=${WINDOW_DISPLAYS:-90-140} screen=${WINDOW_SCREEN:-1280x1024}
   for n in $(seq "${range%-*}" "${range#*-}"); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
     display_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do
       if xdotool getdisplaygeometry >/dev/null 2>&1; then
-        load_stage_points "$probe" "$(dirname "$app")/assets" 1280 1024
+        load_stage_points "$probe" "$(dirname "$app")/assets" "${screen%x*}" "${screen#*x}"
         return 0
       fi
       sleep 0.05

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Exec to first presented frame of the app under Xvfb, median (and range) of 10 launches:
+# Exec to first presented frame of the app under Xvfb on a 1280 x 800 screen (WINDOW_SCREEN),
+# median (and range) of 10 launches:
 # from just before exec to the return of the first SDL_RenderPresent, as the app's frame
 # trace records it. See window_common.sh.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_common.sh"
 runs=${FIRST_FRAME_RUNS:-10}
 
-start_display
+WINDOW_SCREEN=${WINDOW_SCREEN:-1280x800} start_display
 times=()
 for _ in $(seq "$runs"); do
   rm -rf "$work/data" "$work/trace"

@@ -28,10 +28,26 @@ void StrokeCanvas::resize(int widthPx, int heightPx, double scale, double offset
   offsetY_ = offsetY;
   live_.clear();
   spareMasks_.clear();
-  cache_.assign(pixelCount(), Rgba{});
-  out_.assign(pixelCount(), Rgba{});
+  // The old buffers go back to the system (after a window made huge and then small again, the
+  // memory of the huge one too); the new ones are made when something first needs them.
+  std::vector<Rgba>().swap(cache_);
+  std::vector<Rgba>().swap(out_);
   dirty_ = {0, 0, width_, height_};
   inked_ = {};
+}
+
+// A screen that shows no stroke (the title, the menu, the first moments of a page) needs no
+// buffer at all: zeroing one for a full-screen window costs milliseconds of start-up.
+void StrokeCanvas::ensureBuffers() const {
+  if (out_.size() != pixelCount()) {
+    cache_.assign(pixelCount(), Rgba{});
+    out_.assign(pixelCount(), Rgba{});
+  }
+}
+
+const std::uint8_t* StrokeCanvas::pixels() const {
+  ensureBuffers();
+  return reinterpret_cast<const std::uint8_t*>(out_.data());
 }
 
 void StrokeCanvas::clear() {
@@ -138,6 +154,7 @@ void StrokeCanvas::addFinishedStrokes(std::span<const StrokeSource> strokesBotto
 }
 
 void StrokeCanvas::drawFinished() {
+  ensureBuffers();
   // With no stroke live the shown pixels are the cache, so the strokes go into both.
   const scene::PixelRect changed = finished_.drawInto(mapping(), cache_, out_);
   dirty_ = dirty_.united(changed);
@@ -181,6 +198,7 @@ void StrokeCanvas::drawSegment(LiveStroke& stroke, scene::Point from, scene::Poi
   if (!scene::isFinite(from) || !scene::isFinite(to) || pixelCount() == 0) {
     return;
   }
+  ensureBuffers();
   if (stroke.mask.empty()) {
     stroke.mask = takeSpareMask();
   }

@@ -31,7 +31,7 @@ class StrokeCanvas {
   static constexpr std::size_t kLiveStrokes = 2;
 
   // Pixel size of the buffer and the mapping from stage units: px = x * scale + offsetX.
-  // Drops every stroke.
+  // Drops every stroke, and holds no more memory afterwards than the new size needs.
   void resize(int widthPx, int heightPx, double scale, double offsetX, double offsetY);
   // No strokes at all (the page was left).
   void clear();
@@ -64,7 +64,9 @@ class StrokeCanvas {
   // The pixels changed since the last call, in buffer pixels; empty when none.
   scene::PixelRect takeDirty();
   // R, G, B, A bytes per pixel, straight alpha, row-major.
-  const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(out_.data()); }
+  const std::uint8_t* pixels() const;
+  // No stroke has left a pixel since the buffer was last cleared: every pixel is transparent.
+  bool blank() const { return inked_.empty(); }
   int width() const { return width_; }
   int height() const { return height_; }
   int pitch() const { return width_ * 4; }
@@ -97,14 +99,16 @@ class StrokeCanvas {
   std::vector<std::uint8_t> takeSpareMask();
   void keepSpareMask(std::vector<std::uint8_t> mask);
   std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * height_; }
+  void ensureBuffers() const;
 
   int width_ = 0;
   int height_ = 0;
   double scale_ = 1;
   double offsetX_ = 0;
   double offsetY_ = 0;
-  std::vector<Rgba> cache_;                            // the folded strokes
-  std::vector<Rgba> out_;                              // the cache with the live strokes over it
+  // Made at the first stroke or the first look at the pixels, so mutable.
+  mutable std::vector<Rgba> cache_;                    // the folded strokes
+  mutable std::vector<Rgba> out_;                      // the cache with the live strokes over it
   std::vector<LiveStroke> live_;                       // bottom to top
   std::vector<std::vector<std::uint8_t>> spareMasks_;  // zeroed, kept for the next strokes
   FinishedStrokes finished_;                           // draws the strokes a redraw folds at once

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 namespace scene {
 namespace {
@@ -31,8 +29,12 @@ Size parseStage(const json& value, const std::string& file, const std::string& w
     fail(file, where + ": stage must be [width, height]");
   }
   Size stage{value[0].get<double>(), value[1].get<double>()};
-  if (!(stage.w > 0 && stage.h > 0 && std::isfinite(stage.w) && std::isfinite(stage.h))) {
-    fail(file, where + ": stage must have a positive size");
+  // Beyond these a family cannot be drawn: a tiny stage scales every pixel up without bound, a
+  // huge one shrinks every control to nothing. The shipped stages are 800 to 1728 units a side.
+  const auto sane = [](double side) { return side >= kLeastStageSide && side <= kMostStageSide; };
+  if (!(sane(stage.w) && sane(stage.h))) {
+    fail(file, where + ": stage must be between " + std::to_string(kLeastStageSide) + " and " +
+                   std::to_string(kMostStageSide) + " units on each side");
   }
   return stage;
 }
@@ -50,15 +52,10 @@ LayoutFamilies LayoutFamilies::load(
     const std::map<std::string, std::vector<std::string>>& required) {
   const std::filesystem::path index = layoutDir / "families.json";
   const std::string file = index.string();
-  std::ifstream in(index, std::ios::binary);
-  if (!in) {
-    fail(file, "cannot be read");
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::string text = readLayoutFile(index);
   json doc;
   try {
-    doc = json::parse(text.str());
+    doc = json::parse(text);
   } catch (const json::exception& e) {
     fail(file, std::string("malformed JSON: ") + e.what());
   }

@@ -12,6 +12,10 @@
 
 namespace scene {
 
+// The sides a family's stage may have, in root-view units, each bound inclusive.
+inline constexpr int kLeastStageSide = 100;
+inline constexpr int kMostStageSide = 10000;
+
 struct LayoutFamily {
   std::string name;  // also the folder of its layouts: layouts/NAME/page.json
   LayoutLibrary layouts;

@@ -1,9 +1,9 @@
 #include "scene/layout_library.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "scene/regular_file.h"
 
 namespace scene {
 namespace {
@@ -150,6 +150,14 @@ Art substituteArt(Art art, const std::map<std::string, std::string>& subs) {
 
 }  // namespace
 
+std::string readLayoutFile(const std::filesystem::path& file) {
+  RegularFile read = readRegularFile(file, kMostLayoutBytes);
+  if (read.status != RegularFile::Status::read) {
+    fail(file.string(), refusal(read, kMostLayoutBytes));
+  }
+  return std::move(read.bytes);
+}
+
 Layout LayoutLibrary::parse(const std::string& text, const std::string& file) {
   json doc;
   try {
@@ -184,13 +192,7 @@ LayoutLibrary LayoutLibrary::load(const std::filesystem::path& layoutDir,
   library.stage_ = stage;
   for (const auto& [name, names] : required) {
     std::filesystem::path path = layoutDir / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      fail(path.string(), "cannot be read");
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    Layout layout = parse(text.str(), path.string());
+    Layout layout = parse(readLayoutFile(path), path.string());
     for (const auto& wanted : names) {
       bool found = false;
       for (const auto& object : layout.objects) {

@@ -38,6 +38,13 @@ struct Layout {
   std::vector<ObjectLayout> objects;
 };
 
+// The most a layout file (or the family index) may hold: the shipped ones are a few kilobytes.
+inline constexpr std::size_t kMostLayoutBytes = 1024 * 1024;
+
+// The whole text of a layout file, or a LayoutError naming it: a missing file, anything but a
+// regular file (a pipe, /dev/zero) and one over kMostLayoutBytes are refused before a byte is read.
+std::string readLayoutFile(const std::filesystem::path& file);
+
 class LayoutLibrary {
  public:
   // Reads every layout named in required, checking that each holds the names listed for it;

@@ -8,6 +8,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_controller.h"
 #include "app/required_assets.h"
@@ -35,7 +37,9 @@ struct SdlRuntime {
   bool video = false;
   SdlRuntime() { ttf = TTF_Init() == 0; }
   bool startVideo() {
-    video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    if (!video) {
+      video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    }
     return video;
   }
   ~SdlRuntime() {
@@ -62,16 +66,28 @@ int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
   }
   auto needed = app::requiredAssets(families);
   needed.drawings.emplace_back(sdl::kWindowIconFile);
-  if (auto problem = sdl::checkAssets(assets, needed.drawings, needed.sounds)) {
+  // The check and SDL's video start side by side where there is a display to start; with none,
+  // the check alone speaks, and the video drivers' own complaints are not heard. The check's
+  // threads begin after the environment is changed for the video start and end before it is
+  // put back.
+  std::optional<std::string> problem;
+  bool started = false;
+  {
+    const sdl::ComposeTableSkipped noComposeTable;
+    auto check = sdl::startAssetCheck(assets, std::move(needed.drawings), std::move(needed.sounds));
+    started = sdl::displayNamed() && runtime.startVideo();
+    problem = check.get();
+  }
+  if (problem) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return 1;
   }
-  const bool started = runtime.startVideo();
-  if (auto problem = sdl::noDisplayProblem(started)) {
-    std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
+  const bool videoStarted = sdl::displayNamed() ? started : runtime.startVideo();
+  if (auto noDisplay = sdl::noDisplayProblem(videoStarted)) {
+    std::fprintf(stderr, "colouring-book: %s\n", noDisplay->c_str());
     return 1;
   }
-  if (!started) {
+  if (!videoStarted) {
     std::fprintf(stderr, "colouring-book: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }

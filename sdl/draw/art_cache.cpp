@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sdl/draw/asset_file.h"
+#include "sdl/draw/svg_cost.h"
+
 namespace sdl {
 namespace {
 
@@ -80,9 +83,8 @@ SDL_Texture* ArtCache::svg(const std::string& file, int w, int h) {
     return cached->texture.get();
   }
   SDL_Surface* surface = nullptr;
-  if (SDL_RWops* source = SDL_RWFromFile((assetsDir_ / file).string().c_str(), "rb")) {
-    surface = IMG_LoadSizedSVG_RW(source, w, h);
-    SDL_RWclose(source);
+  if (auto text = assetBytes(assetsDir_ / file, static_cast<std::size_t>(kMostSvgBytes))) {
+    surface = rasteriseSvg(*text, w, h);
   }
   return remember(std::move(key), surface);
 }
@@ -104,18 +106,23 @@ SDL_Texture* ArtCache::document(const std::string& key, const std::string& svgTe
   if (const Entry* cached = find(sized)) {
     return cached->texture.get();
   }
-  SDL_Surface* surface = nullptr;
-  if (SDL_RWops* source = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()))) {
-    surface = IMG_LoadSizedSVG_RW(source, w, h);
-    SDL_RWclose(source);
-  }
-  return remember(std::move(sized), surface);
+  return remember(std::move(sized), rasteriseSvg(svgText, w, h));
 }
 
 TTF_Font* ArtCache::font(int sizePx) {
   auto found = fonts_.find(sizePx);
   if (found == fonts_.end()) {
-    found = fonts_.emplace(sizePx, FontPtr(TTF_OpenFont(fontFile_.string().c_str(), sizePx))).first;
+    // The file is read once; every size opens from those bytes, which outlive the fonts.
+    if (!fontBytes_) {
+      fontBytes_ = assetBytes(fontFile_, kMostFontBytes).value_or("");
+    }
+    TTF_Font* opened = nullptr;
+    if (!fontBytes_->empty()) {
+      SDL_RWops* source =
+          SDL_RWFromConstMem(fontBytes_->data(), static_cast<int>(fontBytes_->size()));
+      opened = source != nullptr ? TTF_OpenFontRW(source, 1, sizePx) : nullptr;
+    }
+    found = fonts_.emplace(sizePx, FontPtr(opened)).first;
     if (found->second) {
       TTF_SetFontWrappedAlign(found->second.get(), TTF_WRAPPED_ALIGN_CENTER);
     }

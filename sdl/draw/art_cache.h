@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -66,6 +67,9 @@ class ArtCache {
   std::unordered_map<std::string, Entry> textures_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  // The font file's bytes, read at the first text (empty when it can't be); declared before
+  // the fonts opened from them, so that it goes after them.
+  std::optional<std::string> fontBytes_;
   std::map<int, FontPtr> fonts_;
 };
 

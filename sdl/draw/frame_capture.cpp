@@ -1,9 +1,13 @@
 #include "sdl/draw/frame_capture.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -47,26 +51,61 @@ std::unique_ptr<SDL_RWops, FreeStream> appendingStream(std::vector<unsigned char
   return stream;
 }
 
-std::optional<std::string> writeFile(const std::string& file,
-                                     const std::vector<unsigned char>& bytes) {
-  auto failed = [&file](int error) {
-    return "cannot write " + file + ": " + std::generic_category().message(error);
-  };
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) {
-    return failed(errno);
+std::string failed(const std::string& file, int error) {
+  return "cannot write " + file + ": " + std::generic_category().message(error);
+}
+
+// Every byte, then the close, checked: a full disk often shows only at the close.
+std::optional<std::string> writeAll(int fd, const std::string& file,
+                                    const std::vector<unsigned char>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      return failed(file, error);
+    }
+    done += static_cast<std::size_t>(n);
   }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  int error = errno;
-  // The close writes what is still buffered: a full disk often shows only there.
-  if (std::fclose(out) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
-    return failed(error);
+  if (::close(fd) != 0) {
+    return failed(file, errno);
   }
   return std::nullopt;
+}
+
+// A regular file (or none yet) is written beside itself and renamed into place once whole, so
+// that a failed write leaves no file, not an empty or cut-short one, and an older shot stays
+// as it was. Anything else named (a pipe, /dev/stdout, /dev/full) is written as it is: there is
+// no file there to leave behind.
+std::optional<std::string> writeFile(const std::string& file,
+                                     const std::vector<unsigned char>& bytes) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+      return failed(file, errno);
+    }
+    return writeAll(fd, file, bytes);
+  }
+  std::string temp = file + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    return failed(file, errno);
+  }
+  // As a file the shot made by opening it would be: mkstemp makes it private to its owner.
+  ::fchmod(fd, 0644);
+  auto problem = writeAll(fd, file, bytes);
+  if (!problem && std::rename(temp.c_str(), file.c_str()) != 0) {
+    problem = failed(file, errno);
+  }
+  if (problem) {
+    ::unlink(temp.c_str());
+  }
+  return problem;
 }
 
 }  // namespace

@@ -7,6 +7,14 @@ void StrokeTexture::upload(const render::StrokeCanvas& canvas, scene::PixelRect 
     texture_.reset();
     return;
   }
+  if (canvas.blank()) {
+    blank_ = true;
+    return;
+  }
+  if (blank_) {
+    changed = {0, 0, canvas.width(), canvas.height()};
+    blank_ = false;
+  }
   if (!texture_ || width_ != canvas.width() || height_ != canvas.height()) {
     texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                      canvas.width(), canvas.height()));
@@ -28,11 +36,13 @@ void StrokeTexture::upload(const render::StrokeCanvas& canvas, scene::PixelRect 
 }
 
 void StrokeTexture::draw(const StageFit& fit) const {
-  if (!texture_) {
+  if (!texture_ || blank_) {
     return;
   }
+  // The buffer is the stage box's size but on a window bigger than its screen, where it is
+  // stretched over the box.
   const scene::PixelRect box = fit.stageBox();
-  const SDL_Rect target{box.x, box.y, width_, height_};
+  const SDL_Rect target{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(renderer_, texture_.get(), nullptr, &target);
 }
 

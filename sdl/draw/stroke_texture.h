@@ -15,9 +15,12 @@ class StrokeTexture {
  public:
   explicit StrokeTexture(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Copies the changed pixels; the whole canvas when the texture was made afresh.
+  // Copies the changed pixels; the whole canvas when the texture was made afresh or the canvas
+  // was blank at the last upload. A blank canvas copies nothing.
   void upload(const render::StrokeCanvas& canvas, scene::PixelRect changed);
-  // Straight alpha, so the ordinary blend lays it over the screen as the canvas means it.
+  // Straight alpha, so the ordinary blend lays it over the screen as the canvas means it. A
+  // blank canvas draws nothing: blending a screenful of transparent pixels would cost a whole
+  // window's blend on every frame of the title, the menu and an untouched page.
   void draw(const StageFit& fit) const;
   void drop() { texture_.reset(); }
 
@@ -26,6 +29,8 @@ class StrokeTexture {
   TexturePtr texture_;
   int width_ = 0;
   int height_ = 0;
+  // The canvas was blank at the last upload: the texture may hold strokes long gone.
+  bool blank_ = true;
 };
 
 }  // namespace sdl

@@ -16,6 +16,20 @@ double nowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
 }
 
+// The pixels of the screen the window is on, in the renderer's pixels; 0 x 0 when SDL cannot
+// tell, which bounds nothing.
+void screenPixels(SDL_Window* window, const WindowSize& size, int& widthPx, int& heightPx) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+    widthPx = 0;
+    heightPx = 0;
+    return;
+  }
+  widthPx = static_cast<int>(static_cast<long long>(mode.w) * size.widthPx / size.widthUnits);
+  heightPx = static_cast<int>(static_cast<long long>(mode.h) * size.heightPx / size.heightUnits);
+}
+
 }  // namespace
 
 MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller,
@@ -76,8 +90,11 @@ void MainLoop::refit() {
   fit_ = StageFit::forWindow(size.widthPx, size.heightPx, root.stage());
   // Art is rasterised for its pixel size: a new size makes it afresh.
   art_.clear();
-  const scene::PixelRect stage = fit_.stageBox();
-  strokes_.resize(stage.w, stage.h, fit_.scale, 0, 0);
+  int screenWidthPx = 0;
+  int screenHeightPx = 0;
+  screenPixels(window_.window.get(), size, screenWidthPx, screenHeightPx);
+  strokeBuffer_ = StrokeBuffer::forFit(fit_, screenWidthPx, screenHeightPx);
+  strokes_.resize(strokeBuffer_.widthPx, strokeBuffer_.heightPx, strokeBuffer_.scale, 0, 0);
   strokeTexture_.drop();
 }
 
@@ -270,8 +287,8 @@ void MainLoop::drawFrame() {
   strokeTexture_.upload(strokes_.canvas(), dirty);
   const bool sceneChanged = changes_.takeWholeFrame() || fullRedraw_;
   const bool whole = sceneChanged || !keepsFrame_;
-  const scene::PixelRect stage = fit_.stageBox();
-  const SDL_Rect clip{stage.x + dirty.x, stage.y + dirty.y, dirty.w, dirty.h};
+  const scene::PixelRect changed = strokeBuffer_.toWindow(dirty, fit_.stageBox());
+  const SDL_Rect clip{changed.x, changed.y, changed.w, changed.h};
   if (!keepsFrame_) {
     paintAfresh(root, sceneChanged);
   } else if (whole || !dirty.empty()) {

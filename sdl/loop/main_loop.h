@@ -17,6 +17,7 @@
 #include "sdl/draw/scene_cache.h"
 #include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
+#include "sdl/draw/stroke_buffer.h"
 #include "sdl/draw/stroke_texture.h"
 #include "sdl/loop/event_wait.h"
 #include "sdl/loop/exit_chord.h"
@@ -79,6 +80,7 @@ class MainLoop {
   ExitChord exitChord_;
   EventWait wait_;
   StageFit fit_;
+  StrokeBuffer strokeBuffer_;
   std::optional<double> tickDue_;
   FrameClock frameClock_;
   std::optional<double> frameDue_;  // when the frame that shows the latest changes may start

@@ -1,5 +1,7 @@
 #include "sdl/services/file_store.h"
 
+#include <cstdio>
+
 #include "sdl/services/atomic_file_writer.h"
 #include "sdl/services/store_file_reader.h"
 
@@ -45,7 +47,13 @@ bool FileStore::flush() {
   if (!unsaved_) {
     return true;
   }
-  if (!writeFileAtomically(folder_, fileName_, backends::encodeStore(values_))) {
+  // No folder to save in was said once, when the store's folder was sought.
+  if (folder_.empty()) {
+    return false;
+  }
+  // One line for each save that fails: the stamp is then kept only until the app ends.
+  if (auto problem = writeFileAtomically(folder_, fileName_, backends::encodeStore(values_))) {
+    std::fprintf(stderr, "Cannot save %s: %s\n", (folder_ / fileName_).c_str(), problem->c_str());
     return false;
   }
   unsaved_ = false;

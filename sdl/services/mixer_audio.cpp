@@ -87,11 +87,13 @@ MixerAudio::Chunk MixerAudio::loadChunk(std::string_view name) const {
   }
   std::filesystem::path file = soundsDir_ / (std::string(name) + ".wav");
   // Checked first: loading converts the whole sound to the mixer's format at once.
-  if (auto problem = wavProblem(file)) {
-    std::fprintf(stderr, "Cannot load the sound %s: %s\n", file.c_str(), problem->c_str());
+  const WavFile wav = readWav(file);
+  if (wav.problem) {
+    std::fprintf(stderr, "Cannot load the sound %s: %s\n", file.c_str(), wav.problem->c_str());
     return nullptr;
   }
-  Chunk chunk(Mix_LoadWAV(file.c_str()));
+  Chunk chunk(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.bytes.data(), static_cast<int>(wav.bytes.size())), 1));
   if (!chunk) {
     std::fprintf(stderr, "Cannot load the sound %s: %s\n", file.c_str(), Mix_GetError());
   }

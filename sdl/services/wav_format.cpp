@@ -1,8 +1,9 @@
 #include "sdl/services/wav_format.h"
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
+
+#include "scene/regular_file.h"
 
 namespace sdl {
 namespace {
@@ -65,15 +66,8 @@ WavHeader parseWavHeader(std::string_view bytes) {
   return {std::nullopt, "a WAV sound without a format and samples"};
 }
 
-std::optional<std::string> wavProblem(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return "cannot be read";
-  }
-  std::string bytes(kHeaderBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  WavHeader header = parseWavHeader(bytes);
+std::optional<std::string> wavProblem(std::string_view bytes) {
+  WavHeader header = parseWavHeader(bytes.substr(0, kHeaderBytes));
   if (!header.format) {
     return header.problem;
   }
@@ -85,6 +79,19 @@ std::optional<std::string> wavProblem(const std::filesystem::path& file) {
     }
   }
   return std::nullopt;
+}
+
+WavFile readWav(const std::filesystem::path& file) {
+  scene::RegularFile read = scene::readRegularFile(file, kMostWavBytes);
+  if (read.status != scene::RegularFile::Status::read) {
+    return {"", scene::refusal(read, kMostWavBytes)};
+  }
+  WavFile wav{std::move(read.bytes), std::nullopt};
+  wav.problem = wavProblem(wav.bytes);
+  if (wav.problem) {
+    wav.bytes.clear();
+  }
+  return wav;
 }
 
 }  // namespace sdl

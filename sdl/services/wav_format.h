@@ -42,8 +42,20 @@ struct WavHeader {
 };
 WavHeader parseWavHeader(std::string_view bytes);
 
-// Nothing when the file is a WAV sound within every limit; otherwise why not, e.g.
-// "1 Hz, between 8000 and 48000". Reads only the file's first chunks.
-std::optional<std::string> wavProblem(const std::filesystem::path& file);
+// The most a sound file may hold, read whole before its header is judged: a few times ten
+// seconds of stereo 32-bit samples at 48 kHz, so that a sound too long is told as such.
+inline constexpr std::size_t kMostWavBytes = 16 * 1024 * 1024;
+
+// Nothing when the bytes are a WAV sound within every limit; otherwise why not, e.g.
+// "1 Hz, between 8000 and 48000". Reads only the first chunks.
+std::optional<std::string> wavProblem(std::string_view bytes);
+
+// A sound file read whole, as a regular file of at most kMostWavBytes, and why it cannot be
+// played (not found, a pipe, too big, or wavProblem's reason); bytes is empty then.
+struct WavFile {
+  std::string bytes;
+  std::optional<std::string> problem;
+};
+WavFile readWav(const std::filesystem::path& file);
 
 }  // namespace sdl

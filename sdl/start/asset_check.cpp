@@ -4,16 +4,25 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
+#include "scene/regular_file.h"
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/asset_file.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/svg_cost.h"
 #include "sdl/services/wav_format.h"
 
 namespace sdl {
 namespace {
+
+using scene::RegularFile;
+
+// Enough threads to hide the drawings' parsing behind the rest of start-up on a phone's or a
+// laptop's cores, not so many that starting them costs more than they save.
+constexpr unsigned kMostCheckThreads = 4;
 
 std::optional<std::string> tooCostly(const std::filesystem::path& file, const SvgCost& cost) {
   if (auto over = overSvgLimit(cost)) {
@@ -23,67 +32,109 @@ std::optional<std::string> tooCostly(const std::filesystem::path& file, const Sv
 }
 
 // What the drawing will cost is read from its text against fixed limits; then parsing finds a
-// broken file, and a tiny raster keeps that cheap.
+// broken file, and a tiny raster keeps that cheap. Needs nothing but SDL_image, so it runs on
+// any thread.
 std::optional<std::string> checkSvg(const std::filesystem::path& file) {
-  std::error_code error;
-  auto size = std::filesystem::file_size(file, error);
-  std::ifstream in(file, std::ios::binary);
-  if (error || !in) {
-    return file.string() + ": cannot be read";
-  }
+  const auto most = static_cast<std::size_t>(kMostSvgBytes);
+  const RegularFile read = scene::readRegularFile(file, most);
   // A file too big is refused before it is read.
-  if (static_cast<double>(size) > kMostSvgBytes) {
+  if (read.status == RegularFile::Status::tooBig) {
     SvgCost big;
-    big.bytes = static_cast<double>(size);
+    big.bytes = static_cast<double>(read.sizeBytes);
     return tooCostly(file, big);
   }
-  std::ostringstream read;
-  read << in.rdbuf();
-  const std::string text = read.str();
-  auto measure = measureSvg(text);
+  if (read.status != RegularFile::Status::read) {
+    return file.string() + ": " + scene::refusal(read, most);
+  }
+  auto measure = measureSvg(read.bytes);
   if (!measure.cost) {
     return file.string() + ": not a usable SVG drawing (" + measure.problem + ")";
   }
   if (auto problem = tooCostly(file, *measure.cost)) {
     return problem;
   }
-  SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 4, 4);
-  SDL_RWclose(source);
-  if (surface == nullptr) {
+  SurfacePtr surface(rasteriseSvg(read.bytes, 4, 4));
+  if (!surface) {
     return file.string() + ": not a usable SVG drawing (" + IMG_GetError() + ")";
   }
-  SDL_FreeSurface(surface);
   return std::nullopt;
 }
 
 std::optional<std::string> checkWav(const std::filesystem::path& file) {
-  if (auto problem = wavProblem(file)) {
+  if (auto problem = readWav(file).problem) {
     return file.string() + ": " + *problem;
   }
   return std::nullopt;
 }
 
+// FreeType's library is SDL_ttf's one shared object: the font is opened on one thread only.
+std::optional<std::string> checkFont(const std::filesystem::path& font) {
+  const RegularFile read = scene::readRegularFile(font, kMostFontBytes);
+  if (read.status != RegularFile::Status::read) {
+    return font.string() + ": " + scene::refusal(read, kMostFontBytes);
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+  FontPtr opened(source != nullptr ? TTF_OpenFontRW(source, 1, 24) : nullptr);
+  if (!opened) {
+    return font.string() + ": not a usable font (" + TTF_GetError() + ")";
+  }
+  return std::nullopt;
+}
+
+// Every drawing, spread over a few threads that each take the next file unchecked; the
+// problem reported is the first in the list's order, whichever thread found it.
+std::optional<std::string> checkDrawings(const std::filesystem::path& assetsDir,
+                                         const std::vector<std::string>& drawings) {
+  std::vector<std::optional<std::string>> problems(drawings.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < drawings.size(); i = next++) {
+      problems[i] = checkSvg(assetsDir / drawings[i]);
+    }
+  };
+  const unsigned helpers =
+      std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostCheckThreads) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < helpers; ++i) {
+    threads.emplace_back(work);
+  }
+  work();
+  for (auto& thread : threads) {
+    thread.join();
+  }
+  for (auto& problem : problems) {
+    if (problem) {
+      return problem;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
 std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
                                        const std::vector<std::string>& drawings,
                                        const std::vector<std::string>& sounds) {
-  for (const auto& file : drawings) {
-    if (auto problem = checkSvg(assetsDir / file)) {
-      return problem;
-    }
+  if (auto problem = checkDrawings(assetsDir, drawings)) {
+    return problem;
   }
   for (const auto& file : sounds) {
     if (auto problem = checkWav(assetsDir / file)) {
       return problem;
     }
   }
-  const auto font = appFontFile(assetsDir);
-  FontPtr opened(TTF_OpenFont(font.string().c_str(), 24));
-  if (!opened) {
-    return font.string() + ": not a usable font (" + TTF_GetError() + ")";
-  }
-  return std::nullopt;
+  return checkFont(appFontFile(assetsDir));
+}
+
+std::future<std::optional<std::string>> startAssetCheck(std::filesystem::path assetsDir,
+                                                        std::vector<std::string> drawings,
+                                                        std::vector<std::string> sounds) {
+  // Without threads (a browser's page where the build has none) the check runs when asked for.
+  const auto policy =
+      std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+  return std::async(
+      policy, [assetsDir = std::move(assetsDir), drawings = std::move(drawings),
+               sounds = std::move(sounds)] { return checkAssets(assetsDir, drawings, sounds); });
 }
 
 }  // namespace sdl

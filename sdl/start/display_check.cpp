@@ -27,7 +27,16 @@ bool unseen(const char* driver) {
   return false;
 }
 
+bool set(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
 }  // namespace
+
+bool displayNamed() {
+  return driverNamed() || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
 
 std::optional<std::string> noDisplayProblem(bool videoStarted) {
   if (driverNamed() || (videoStarted && !unseen(SDL_GetCurrentVideoDriver()))) {

@@ -13,4 +13,9 @@ namespace sdl {
 // taken as asked for, whatever it shows: tests and tools draw offscreen on purpose.
 std::optional<std::string> noDisplayProblem(bool videoStarted);
 
+// Before SDL's video starts: whether the environment names a display to reach (X's DISPLAY,
+// WAYLAND_DISPLAY) or a video driver. Without one, starting video only finds out that there
+// is none, and some drivers say so on stderr themselves.
+bool displayNamed();
+
 }  // namespace sdl

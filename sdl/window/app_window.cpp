@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -86,6 +87,21 @@ void setStartHints() {
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", COLOURING_APP_ID, 0);
   // The name the sound server and the screen saver's inhibitor list the app under.
   SDL_SetHint(SDL_HINT_APP_NAME, "Little Colours");
+}
+
+ComposeTableSkipped::ComposeTableSkipped() {
+  if (const char* set = std::getenv("XCOMPOSEFILE")) {
+    previous_ = set;
+  }
+  ::setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
+ComposeTableSkipped::~ComposeTableSkipped() {
+  if (previous_) {
+    ::setenv("XCOMPOSEFILE", previous_->c_str(), 1);
+  } else {
+    ::unsetenv("XCOMPOSEFILE");
+  }
 }
 
 std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::string& error) {

@@ -27,6 +27,23 @@ struct AppWindow {
 // The hints that must be set before SDL starts.
 void setStartHints();
 
+// While one lives, X11's input method reads an empty table of compose sequences. SDL's X11
+// video opens an input method as it starts, and that parses the locale's whole table (some
+// 5700 lines for a UTF-8 locale: two thirds of the video start's CPU time); the app takes no
+// text, so the table is never used. Made before SDL's video starts and ended after it, with no
+// other thread running meanwhile that reads the environment; the user's own setting comes back,
+// so a browser opened for a link gets it.
+class ComposeTableSkipped {
+ public:
+  ComposeTableSkipped();
+  ~ComposeTableSkipped();
+  ComposeTableSkipped(const ComposeTableSkipped&) = delete;
+  ComposeTableSkipped& operator=(const ComposeTableSkipped&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
 // A window and renderer, or an error message. SDL's default renderer, unless there is no GPU
 // (no GPU device, or OpenGL drawn in software): SDL's own software renderer then costs a
 // fraction of the CPU for the same frames. SDL_RENDER_DRIVER in the environment overrides

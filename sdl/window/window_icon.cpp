@@ -1,8 +1,8 @@
 #include "sdl/window/window_icon.h"
 
-#include <SDL_image.h>
-
+#include "sdl/draw/asset_file.h"
 #include "sdl/draw/sdl_handles.h"
+#include "sdl/draw/svg_cost.h"
 
 namespace sdl {
 namespace {
@@ -13,12 +13,12 @@ constexpr int kIconPx = 128;
 }  // namespace
 
 void setWindowIcon(SDL_Window* window, const std::filesystem::path& assetsDir) {
-  SDL_RWops* source = SDL_RWFromFile((assetsDir / kWindowIconFile).string().c_str(), "rb");
-  if (source == nullptr) {
+  const auto text =
+      assetBytes(assetsDir / kWindowIconFile, static_cast<std::size_t>(kMostSvgBytes));
+  if (!text) {
     return;
   }
-  SurfacePtr icon(IMG_LoadSizedSVG_RW(source, kIconPx, kIconPx));
-  SDL_RWclose(source);
+  SurfacePtr icon(rasteriseSvg(*text, kIconPx, kIconPx));
   if (icon) {
     SDL_SetWindowIcon(window, icon.get());
   }

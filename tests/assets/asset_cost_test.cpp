@@ -55,12 +55,9 @@ TEST(AssetCost, EverySoundKeepsToItsLimits) {
   const auto sounds = filesIn("sounds", ".wav");
   ASSERT_FALSE(sounds.empty());
   for (const auto& file : sounds) {
-    EXPECT_EQ(sdl::wavProblem(file).value_or("within"), "within") << file;
-    std::ifstream in(file, std::ios::binary);
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    auto header = sdl::parseWavHeader(head);
+    const auto wav = sdl::readWav(file);
+    EXPECT_EQ(wav.problem.value_or("within"), "within") << file;
+    auto header = sdl::parseWavHeader(wav.bytes);
     ASSERT_TRUE(header.format.has_value()) << file;
     EXPECT_LE(header.format->seconds, sdl::kMostWavSeconds * kShareOfLimit) << file;
   }

@@ -21,8 +21,9 @@ fail() {
 }
 
 # broken NAME FILE ACTION [WORDS]: a copy of the assets with FILE removed or spoilt (ACTION is
-# remove, garbage, truncate or a function that prints the new content) must stop the app with
-# one line on stderr that names FILE (and holds WORDS, when given).
+# remove, garbage, truncate; fifo, folder or zero to put a pipe, a folder or a link to /dev/zero
+# in its place; or a function that prints the new content) must stop the app with one line on
+# stderr that names FILE (and holds WORDS, when given), within the timeout.
 broken() {
   local name=$1 file=$2 action=$3 words=${4:-}
   local copy=$work/$name
@@ -32,6 +33,9 @@ broken() {
     remove) rm -f "$copy/$file" ;;
     garbage) printf 'not what it should be \x01\x02' >"$copy/$file" ;;
     truncate) head -c 40 "$assets/$file" >"$copy/$file" ;;
+    fifo) rm -f "$copy/$file" && mkfifo "$copy/$file" ;;
+    folder) rm -f "$copy/$file" && mkdir "$copy/$file" ;;
+    zero) rm -f "$copy/$file" && ln -s /dev/zero "$copy/$file" ;;
     *) "$action" >"$copy/$file" ;;
   esac
   local err=$work/$name.err status=0
@@ -62,6 +66,25 @@ broken missing_sound sounds/GrabColor.wav remove
 broken corrupt_sound sounds/MenuSound.wav garbage
 broken missing_font fonts/Andika-Regular.ttf remove
 broken corrupt_font fonts/Andika-Regular.ttf garbage
+
+# What is not a file at all, where a file belongs: each would once block start-up for ever (a
+# pipe is opened before it is looked at) or read without end (/dev/zero).
+broken fifo_family_index layouts/families.json fifo "a pipe, not a regular file"
+broken fifo_layout layouts/4x3/page.json fifo "a pipe"
+broken fifo_picture pictures/Dinosaurs_2.svg fifo "a pipe"
+broken fifo_sound sounds/ColorNextSound.wav fifo "a pipe"
+broken fifo_font fonts/Andika-Regular.ttf fifo "a pipe"
+broken zero_layout layouts/wide/title.json zero "a device, not a regular file"
+broken folder_picture pictures/Fruits_1.svg folder "a folder"
+
+# A family whose stage no screen could show is refused by name, not drawn blank.
+stage_of() {
+  sed "s/\"stage\": \[1728, 800\]/\"stage\": $1/" "$assets/layouts/families.json"
+}
+huge_stage() { stage_of '[1e308, 1e308]'; }
+tiny_stage() { stage_of '[5e-324, 800]'; }
+broken huge_stage layouts/families.json huge_stage "family wide: stage must be between 100 and 10000"
+broken tiny_stage layouts/families.json tiny_stage "family wide: stage must be between 100 and 10000"
 
 # Drawings and sounds that are well formed but would cost the app minutes or gigabytes: each is
 # refused at start-up, in good time, by a limit read from the file itself.

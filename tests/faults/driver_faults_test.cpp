@@ -2,7 +2,12 @@
 // hundreds of thousands of relaunches, a screenshot into a full disk. Each is bounded or
 // reported as an error line, never a crash, a run-away allocation or a quiet success.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -58,6 +63,56 @@ TEST_F(DriverFaults, AShotIntoAFullDiskIsAnError) {
   EXPECT_NE(transcript().find("error 2: cannot write /dev/full: No space left on device"),
             std::string::npos)
       << transcript();
+}
+
+// A disk that fills up part way through the file, as a real one does: the process may write
+// no more than a few bytes to any file (its size limit, with the signal that would end it
+// ignored, so that the write fails instead).
+class FullDiskAfter {
+ public:
+  explicit FullDiskAfter(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit small = old_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FullDiskAfter() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FullDiskAfter(const FullDiskAfter&) = delete;
+  FullDiskAfter& operator=(const FullDiskAfter&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(DriverFaults, AShotThatFailsPartWayLeavesNoFileAndAnOlderShotWhole) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("driver_faults_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string older = "an older shot";
+  std::ofstream(folder / "older.png") << older;
+  runner_.setShooter(colouring_sim::makeShooter(kAssets));
+  run("launch");
+  {
+    FullDiskAfter full(1000);
+    run("shot " + (folder / "new.png").string());
+    run("shot " + (folder / "older.png").string());
+  }
+  EXPECT_TRUE(runner_.failed());
+  EXPECT_NE(transcript().find("new.png: File too large"), std::string::npos) << transcript();
+  EXPECT_NE(transcript().find("older.png: File too large"), std::string::npos) << transcript();
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"older.png"});
+  std::ifstream kept(folder / "older.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), older);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST(LayoutFamilies, ATieGoesToTheFamilyListedFirst) {
 struct BadIndex {
   const char* name;
   const char* text;
-  const char* file;  // the file the message must name
+  const char* file;        // the file the message must name
+  const char* words = "";  // and what it must say, when given
 };
 
 class BadFamilyIndex : public testing::TestWithParam<BadIndex> {};
@@ -94,24 +95,39 @@ TEST_P(BadFamilyIndex, NamesTheFileAtFault) {
     FAIL() << "the index was accepted";
   } catch (const scene::LayoutError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().file), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(GetParam().words), std::string::npos) << e.what();
   }
+}
+
+TEST(LayoutFamilies, TheStageBoundsAreInclusive) {
+  FamilyFolder folder(R"({"families": [{"name": "ok", "stage": [100, 10000]}]})", {"ok"});
+  EXPECT_EQ(folder.load().all()[0].layouts.stage(), (scene::Size{100, 10000}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadFamilyIndex,
-    testing::Values(BadIndex{"Syntax", R"({"families": [)", "families.json"},
-                    BadIndex{"NoFamilies", R"({"families": []})", "families.json"},
-                    BadIndex{"NameLeavesTheFolder",
-                             R"({"families": [{"name": "../ok", "stage": [1, 1]}]})",
-                             "families.json"},
-                    BadIndex{"Twice", R"({"families": [{"name": "ok", "stage": [1, 1]},
-                                           {"name": "ok", "stage": [1, 1]}]})",
-                             "families.json"},
-                    BadIndex{"NoStage", R"({"families": [{"name": "ok"}]})", "families.json"},
-                    BadIndex{"FlatStage", R"({"families": [{"name": "ok", "stage": [1280, 0]}]})",
-                             "families.json"},
-                    BadIndex{"MissingFolder",
-                             R"({"families": [{"name": "gone", "stage": [1, 1]}]})", "title.json"}),
+    testing::Values(
+        BadIndex{"Syntax", R"({"families": [)", "families.json"},
+        BadIndex{"NoFamilies", R"({"families": []})", "families.json"},
+        BadIndex{"NameLeavesTheFolder",
+                 R"({"families": [{"name": "../ok", "stage": [1280, 800]}]})", "families.json"},
+        BadIndex{"Twice", R"({"families": [{"name": "ok", "stage": [1280, 800]},
+                                           {"name": "ok", "stage": [1280, 800]}]})",
+                 "families.json"},
+        BadIndex{"NoStage", R"({"families": [{"name": "ok"}]})", "families.json"},
+        BadIndex{"FlatStage", R"({"families": [{"name": "ok", "stage": [1280, 0]}]})",
+                 "families.json"},
+        // A stage no screen could show: drawn blank, with nothing to tap.
+        BadIndex{"HugeStage", R"({"families": [{"name": "ok", "stage": [1e308, 1e308]}]})",
+                 "families.json", "between 100 and 10000 units"},
+        BadIndex{"TinyStage", R"({"families": [{"name": "ok", "stage": [5e-324, 800]}]})",
+                 "families.json", "family ok: stage must be between"},
+        BadIndex{"JustUnder", R"({"families": [{"name": "ok", "stage": [99.9, 800]}]})",
+                 "families.json", "between 100 and 10000 units"},
+        BadIndex{"JustOver", R"({"families": [{"name": "ok", "stage": [1280, 10000.5]}]})",
+                 "families.json", "between 100 and 10000 units"},
+        BadIndex{"MissingFolder", R"({"families": [{"name": "gone", "stage": [1280, 800]}]})",
+                 "title.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/required_objects.h"
 #include "colouring/palette_table.h"
 #include "render/scene_strokes.h"
+#include "render/stroke_canvas.h"
 #include "scene/layout_families.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/cheer.h"
@@ -181,6 +182,35 @@ TEST_P(WindowRenderTest, TheKeptScreenWithTheStrokesOverItIsTheScreenDrawnDirect
   draw(&kept);
   EXPECT_TRUE(kept.holdsScreen());
   EXPECT_EQ(frame(), direct);
+}
+
+// One texture through a page's strokes, the blank screens after them and the next page's first
+// stroke, as the main loop keeps it: what a blank canvas skipped must not come back stale.
+TEST_P(WindowRenderTest, StrokesGoneWithTheirPageNeverShowAgain) {
+  const auto fit = sdl::StageFit::forWindow(1280, 1024, scene::kDefaultStage);
+  render::StrokeCanvas canvas;
+  canvas.resize(fit.stageBox().w, fit.stageBox().h, fit.scale, 0, 0);
+  sdl::StrokeTexture texture(renderer.get());
+  auto drawOnWhite = [&] {
+    SDL_SetRenderDrawColor(renderer.get(), 255, 255, 255, 255);
+    SDL_RenderClear(renderer.get());
+    texture.upload(canvas, canvas.takeDirty());
+    texture.draw(fit);
+  };
+  canvas.beginStroke(0xFF0000, 1, 24);
+  canvas.addSegment({320, 280}, {420, 280});
+  drawOnWhite();
+  expectNear(at(370, kStageTop + 280), {255, 0, 0}, "the first page's stroke");
+
+  canvas.clear();
+  drawOnWhite();
+  expectNear(at(370, kStageTop + 280), {255, 255, 255}, "the blank screen");
+
+  canvas.beginStroke(0x0000FF, 1, 24);
+  canvas.addSegment({700, 500}, {800, 500});
+  drawOnWhite();
+  expectNear(at(750, kStageTop + 500), {0, 0, 255}, "the next page's stroke");
+  expectNear(at(370, kStageTop + 280), {255, 255, 255}, "where the old stroke was");
 }
 
 TEST_P(WindowRenderTest, TheTitleShowsItsStartButton) {

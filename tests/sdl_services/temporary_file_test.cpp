@@ -1,6 +1,7 @@
 // Whatever stands at the temporary file's name when the store saves (a pipe, a link to
-// another file, a file a crash left) neither stops the save nor is written through: the save
-// goes to the store file alone, and in good time.
+// another file, a file a crash left, an empty folder) neither stops the save nor is written
+// through: the save goes to the store file alone, and in good time. What cannot be cleared
+// away (a folder with something in it) fails the save with one line that says so.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ const TemporaryCase kCases[] = {
      }},
     {"a file a crash left",
      [](const fs::path& temp, const fs::path&) { writeBytes(temp, "{\"no"); }},
+    {"an empty folder", [](const fs::path& temp, const fs::path&) { fs::create_directory(temp); }},
 };
 
 TEST(StoreTemporaryFile, WhateverIsThereIsReplacedNotWrittenThrough) {
@@ -60,6 +62,30 @@ TEST(StoreTemporaryFile, WhateverIsThereIsReplacedNotWrittenThrough) {
     EXPECT_EQ(fileBytes(other), kOtherBytes) << c.name;
     EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << c.name;
   }
+}
+
+TEST(StoreTemporaryFile, AFolderInTheWayFailsEachSaveWithOneLine) {
+  TempFolder folder;
+  const fs::path file = folder.path() / (std::string(kStoreName) + ".json");
+  const fs::path temp = file.string() + ".tmp";
+  writeBytes(file, kOldFile);
+  fs::create_directories(temp / "something");
+
+  sdl::FileStoreService service(folder.path());
+  auto& store = service.open(kStoreName);
+  store.writeNumber("now", 1767657600001);
+  for (int save = 0; save < 2; ++save) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Cannot save " + file.string() +
+                        ": remove shareObjectTime2.json.tmp: Directory not empty\n");
+    EXPECT_EQ(fileBytes(file), kOldFile);
+  }
+  // Once the folder is gone, the next save goes through.
+  fs::remove_all(temp);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(fileBytes(file), kNewFile);
 }
 
 }  // namespace
