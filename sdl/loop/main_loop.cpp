@@ -295,6 +295,9 @@ void MainLoop::drawFrame() {
     SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
     art_.endFrame();
   }
+  if (trace_ != nullptr) {
+    trace_->drawn(window_.renderer.get());
+  }
   // Where the window keeps the last frame, only the clip rectangle changed.
   presentFrame(window_.window.get(), window_.renderer.get(), whole ? nullptr : &clip);
   host::framePresented();

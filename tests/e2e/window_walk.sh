@@ -2,6 +2,8 @@
 # The real app in a virtual X display, driven with xdotool as a child would: the title, the
 # menu and a page each show their own art; a scribble, sent to the X server a changed
 # rectangle at a time, leaves the screen as the app's whole redraw after an exposure does;
+# no frame presented on the way through the pages is blank (only one colour, as the bare
+# background between two pages would be);
 # the end screen's Rate and promoted-app buttons open their store pages; the banner leaves
 # with its end screen; closing the window ends the app with status 0.
 # Every position comes from the layouts in force: the family the app picks for the screen's
@@ -79,6 +81,9 @@ adShown() { near 20 20 32 33 36; }
 closeAd() { tap $((stage_w - 76)) 68 0.6; }
 banner_x=$(((stage_w - 320) / 2 + 15))
 
+# Every presented frame is kept, to look at the ones between the pages.
+export COLOURING_FRAMES=$work/frames
+mkdir -p "$COLOURING_FRAMES"
 "$app" 2>"$work/stderr" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Little Colours$' | head -1) ||
@@ -127,12 +132,19 @@ cmp -s "$work/piecewise.png" "$work/whole.png" ||
   fail "the scribble's rectangles left the screen unlike the app's whole redraw"
 
 # On through the Cars pages, closing the interstitials on the way, to the end screen.
+frames_before=$(find "$COLOURING_FRAMES" -name 'frame-*.png' | wc -l)
 for _ in $(seq 15); do
   tap $(on page '{next}') 0.4
   if adShown; then closeAd; fi
 done
 sleep 1
 if adShown; then closeAd; fi
+walked=0
+while read -r frame; do
+  walked=$((walked + 1))
+  (($("$tool" colours "$frame") > 1)) || fail "a blank frame between the pages: $frame"
+done < <(find "$COLOURING_FRAMES" -name 'frame-*.png' | sort | tail -n +$((frames_before + 1)))
+((walked >= 15)) || fail "only $walked frames presented through 15 pages"
 # The stand-in banner at the top centre of the end screen.
 await "end-screen banner" "$banner_x" 25 241 243 244
 shot end
