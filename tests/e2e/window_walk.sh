@@ -76,9 +76,10 @@ shot() {
   if [ -n "${E2E_SHOT_DIR:-}" ]; then "$tool" grab "$E2E_SHOT_DIR/$1.png"; fi
 }
 adShown() { near 20 20 32 33 36; }
-# The stand-in interstitial's close button sits in the stage's top right corner; its banner is
-# 320 units wide at the top centre.
-closeAd() { tap $((stage_w - 76)) 68 0.6; }
+# The stand-in interstitial's close button sits along the stage's top edge, 128 units wide, 24
+# down and 246 in from the right (sdl/overlay/stand_in_ads.h); its banner is 320 units wide at the top
+# centre.
+closeAd() { tap $((stage_w - 246 - 64)) $((24 + 64)) 0.6; }
 banner_x=$(((stage_w - 320) / 2 + 15))
 
 # Every presented frame is kept, to look at the ones between the pages.
@@ -133,9 +134,16 @@ cmp -s "$work/piecewise.png" "$work/whole.png" ||
 
 # On through the Cars pages, closing the interstitials on the way, to the end screen.
 frames_before=$(find "$COLOURING_FRAMES" -name 'frame-*.png' | wc -l)
-for _ in $(seq 15); do
-  tap $(on page '{next}') 0.4
-  if adShown; then closeAd; fi
+# Until the page's blue is gone from the top of the stage: the end screen is cream. An ad may
+# come up a moment after its page, so each round looks again.
+for _ in $(seq 60); do
+  if adShown; then
+    closeAd
+  elif near $((stage_w / 2)) 30 228 241 250; then
+    tap $(on page '{next}') 0.4
+  else
+    break
+  fi
 done
 sleep 1
 if adShown; then closeAd; fi
