@@ -1,5 +1,8 @@
 // The web app's figures, in the same headless Chromium as its tests (phone profile, files
-// from 127.0.0.1), medians of 5 first visits, each in a fresh browser:
+// from 127.0.0.1), medians of 5 first visits, each in a fresh browser; with a second site
+// (the build before a change), the same figures of it too, named web_before_*, its visits
+// taken in turn with this build's so that the machine's load falls on both alike:
+//   web_wasm_bytes         the wasm's own size
 //   web_first_visit_bytes  bytes sent gzip-compressed for a first visit, the service
 //                          worker's fetches included (counted by the server)
 //   web_first_frame_ms     navigation start to the first frame (the title screen)
@@ -16,7 +19,8 @@
 //   web_update_bytes       bytes sent gzip-compressed for an update to a new build whose one
 //                          change is a line added to the page's style: from the reload that
 //                          finds it to the page running it (the worker and what it fetches)
-// Usage: node bench/web_figures.js SITE_DIR LAYOUTS_DIR OUT_FILE (NODE_PATH: puppeteer-core)
+// Usage: node bench/web_figures.js SITE_DIR LAYOUTS_DIR OUT_FILE [BEFORE_SITE_DIR]
+// (NODE_PATH: puppeteer-core)
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -25,12 +29,12 @@ const {execFileSync, spawn} = require('node:child_process');
 const {launch, profiles, waitForFrames} = require('../tests/web/lib/browser');
 const {AppDriver, sleep} = require('../tests/web/lib/app_driver');
 
-const [site, layouts, out] = process.argv.slice(2);
+const [site, layouts, out, beforeSite] = process.argv.slice(2);
 const visits = Number(process.env.WEB_VISITS) || 5;
 const moves = 2000;
 const idleSeconds = 10;
 
-function serve(logFile, folder = site) {
+function serve(folder, logFile) {
   const server = spawn('python3', [path.join(__dirname, '..', 'scripts', 'web', 'serve.py'),
                                    folder, '0', '--log', logFile]);
   return new Promise((resolve, reject) => {
@@ -195,7 +199,7 @@ async function updateBytes() {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'colouring-bench-site-'));
   const logFile = copy + '.log';
   fs.cpSync(site, copy, {recursive: true});
-  const {server, url} = await serve(logFile, copy);
+  const {server, url} = await serve(copy, logFile);
   const browser = await launch();
   try {
     const page = await firstVisit(browser, url);
@@ -237,37 +241,55 @@ async function repeat(measure) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// The figures of one site, from its visits.
+function siteLines(prefix, folder, runs) {
+  const figure = (name) => runs.map((run) => run[name]);
+  return [
+    [`${prefix}wasm_bytes`, fs.statSync(path.join(folder, 'colouring-book.wasm')).size],
+    [`${prefix}first_visit_bytes`, median(figure('bytes'))],
+    [`${prefix}first_frame_ms`, median(figure('firstFrameMs'))],
+    [`${prefix}first_frame_min_ms`, Math.min(...figure('firstFrameMs'))],
+    [`${prefix}first_frame_max_ms`, Math.max(...figure('firstFrameMs'))],
+    [`${prefix}move_ms`, median(figure('moveMs'))],
+    [`${prefix}move_handled_ms`, median(figure('moveHandledMs'))],
+    [`${prefix}idle_percent`, median(figure('idlePercent'))],
+  ];
+}
+
 (async () => {
-  const logFile = path.join(path.dirname(out), 'web-served.log');
-  const {server, url} = await serve(logFile);
+  const sites = [{prefix: 'web_', folder: site, runs: []}];
+  if (beforeSite) {
+    sites.push({prefix: 'web_before_', folder: beforeSite, runs: []});
+  }
+  const servers = [];
   try {
-    const runs = [];
+    for (const each of sites) {
+      each.logFile = path.join(path.dirname(out), `${each.prefix}served.log`);
+      const {server, url} = await serve(each.folder, each.logFile);
+      servers.push(server);
+      each.url = url;
+    }
     for (let i = 0; i < visits; ++i) {
-      process.stderr.write(`web visit ${i + 1} of ${visits} ...\n`);
-      runs.push(await visit(url, logFile));
+      for (const each of sites) {
+        process.stderr.write(`web visit ${i + 1} of ${visits} (${each.folder}) ...\n`);
+        each.runs.push(await visit(each.url, each.logFile));
+      }
     }
     process.stderr.write('web scribble on bare pages ...\n');
     const floorMs = median(await repeat(() => barePageCost({canvas: false})));
     const canvasMs = median(await repeat(() => barePageCost({canvas: true})));
     process.stderr.write('web update after a change to the style ...\n');
     const updateSent = median(await repeat(updateBytes));
-    const figure = (name) => runs.map((run) => run[name]);
     const lines = [
       ['web_visits', visits], ['web_moves', moves], ['web_idle_seconds', idleSeconds],
-      ['web_first_visit_bytes', median(figure('bytes'))],
-      ['web_first_frame_ms', median(figure('firstFrameMs'))],
-      ['web_first_frame_min_ms', Math.min(...figure('firstFrameMs'))],
-      ['web_first_frame_max_ms', Math.max(...figure('firstFrameMs'))],
-      ['web_move_ms', median(figure('moveMs'))],
-      ['web_move_handled_ms', median(figure('moveHandledMs'))],
+      ...sites.flatMap((each) => siteLines(each.prefix, each.folder, each.runs)),
       ['web_move_floor_ms', floorMs],
       ['web_move_canvas_ms', canvasMs],
-      ['web_idle_percent', median(figure('idlePercent'))],
       ['web_update_bytes', updateSent],
     ];
     fs.writeFileSync(out, lines.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');
   } finally {
-    server.kill();
+    servers.forEach((server) => server.kill());
   }
 })().catch((error) => {
   console.error(error);

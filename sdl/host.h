@@ -1,14 +1,33 @@
 // What the app's surroundings add to SDL. A desktop session adds little; a web page more:
-// full screen only from a tap, a wait the page can wake, the browser's own clock, links in a
+// full screen only from a tap, a loop the browser drives, the browser's own clock, links in a
 // new tab, and a closed screen once the app has ended. One of desktop/ and web/ implements
 // it (the stores, which need the services, in host_store.h).
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "sdl/window/app_window.h"
 
 namespace sdl::host {
+
+// When the main loop wants its next step at the latest, if no event comes first.
+struct NextStep {
+  int inMs = -1;       // -1: not before an event
+  bool frame = false;  // what falls due then is a frame
+};
+
+// The main loop, one step at a time: the host decides when each step runs.
+class Loop {
+ public:
+  virtual ~Loop() = default;
+  // Handles every event that came, runs what fell due and draws a frame if one may go out.
+  virtual NextStep step() = 0;
+  // Sleeps until an event comes or next falls due; only where the host may block.
+  virtual void wait(const NextStep& next) = 0;
+  virtual bool ended() const = 0;
+};
 
 // Hints of this host, set before SDL starts.
 void setHints();
@@ -38,8 +57,11 @@ void windowSized(SDL_Window* window, bool softwareRenderer);
 // only ask from a tap, which its own script does.
 void enterFullScreen(SDL_Window* window);
 
-// The next event, waiting at most timeoutMs (-1: until one comes); 0 when none came.
-int waitEvent(SDL_Event& event, int timeoutMs);
+// Runs the loop's steps until it ends, then destroys it (which closes SDL) and calls ended().
+// The desktop waits between the steps here and returns at the end; a page returns at once and
+// the browser runs each step from its own scheduling: an event, a timer, a frame, the page
+// shown again. A step that throws ends the loop, on the desktop by passing the exception on.
+void runLoop(std::unique_ptr<Loop> loop);
 
 // A frame has just been presented.
 void framePresented();
@@ -58,7 +80,7 @@ void openLink(const char* url);
 // Keeps the screen on while the app shows.
 void keepAwake();
 
-// The loop has ended and SDL is closed.
+// The loop has ended and SDL is closed, or the app could not start.
 void ended();
 
 }  // namespace sdl::host

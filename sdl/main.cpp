@@ -54,17 +54,53 @@ struct SdlRuntime {
   SdlRuntime& operator=(const SdlRuntime&) = delete;
 };
 
-int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
+// Everything the running app holds, in the order it is made; it goes in reverse, the loop
+// first, the controller before the platform it refers to, then SDL.
+class RunningApp : public sdl::host::Loop {
+ public:
+  RunningApp(std::unique_ptr<const scene::LayoutFamilies> families,
+             std::unique_ptr<SdlRuntime> runtime, sdl::AppWindow window, int widthPx, int heightPx,
+             const std::filesystem::path& assets)
+      : families_(std::move(families)),
+        runtime_(std::move(runtime)),
+        window_(std::move(window)),
+        trace_(sdl::FrameTrace::fromEnvironment()),
+        art_(window_.renderer.get(), assets, sdl::appFontFile(assets)),
+        platform_(*families_, widthPx, heightPx, assets),
+        controller_(platform_),
+        loop_(window_, platform_, controller_, art_, trace_.get()) {
+    controller_.launch();
+  }
+
+  sdl::host::NextStep step() override { return loop_.step(); }
+  void wait(const sdl::host::NextStep& next) override { loop_.wait(next); }
+  bool ended() const override { return loop_.ended(); }
+
+ private:
+  // The display builds each screen from one of these families' layouts.
+  std::unique_ptr<const scene::LayoutFamilies> families_;
+  std::unique_ptr<SdlRuntime> runtime_;
+  sdl::AppWindow window_;
+  std::unique_ptr<sdl::FrameTrace> trace_;
+  sdl::ArtCache art_;
+  sdl::SdlPlatform platform_;
+  app::AppController controller_;
+  sdl::MainLoop loop_;
+};
+
+// The app ready to run, or nothing once the reason it cannot start is written.
+std::unique_ptr<RunningApp> start(const std::filesystem::path& assets, sdl::WindowMode mode) {
   // Every family is read and its art checked before video starts; the window's shape, known
   // once it is open, picks the family of the first screen, and its shape then of each next one.
-  const auto families = scene::LayoutFamilies::load(assets / "layouts", app::requiredObjects());
+  auto families = std::make_unique<const scene::LayoutFamilies>(
+      scene::LayoutFamilies::load(assets / "layouts", app::requiredObjects()));
   sdl::setStartHints();
-  SdlRuntime runtime;
-  if (!runtime.ttf) {
+  auto runtime = std::make_unique<SdlRuntime>();
+  if (!runtime->ttf) {
     std::fprintf(stderr, "colouring-book: cannot start SDL_ttf: %s\n", TTF_GetError());
-    return 1;
+    return nullptr;
   }
-  auto needed = app::requiredAssets(families);
+  auto needed = app::requiredAssets(*families);
   needed.drawings.emplace_back(sdl::kWindowIconFile);
   // The check and SDL's video start side by side where there is a display to start; with none,
   // the check alone speaks, and the video drivers' own complaints are not heard. The check's
@@ -75,44 +111,34 @@ int run(const std::filesystem::path& assets, sdl::WindowMode mode) {
   {
     const sdl::ComposeTableSkipped noComposeTable;
     auto check = sdl::startAssetCheck(assets, std::move(needed.drawings), std::move(needed.sounds));
-    started = sdl::displayNamed() && runtime.startVideo();
+    started = sdl::displayNamed() && runtime->startVideo();
     problem = check.get();
   }
   if (problem) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
-    return 1;
+    return nullptr;
   }
-  const bool videoStarted = sdl::displayNamed() ? started : runtime.startVideo();
+  const bool videoStarted = sdl::displayNamed() ? started : runtime->startVideo();
   if (auto noDisplay = sdl::noDisplayProblem(videoStarted)) {
     std::fprintf(stderr, "colouring-book: %s\n", noDisplay->c_str());
-    return 1;
+    return nullptr;
   }
   if (!videoStarted) {
     std::fprintf(stderr, "colouring-book: cannot start SDL: %s\n", SDL_GetError());
-    return 1;
+    return nullptr;
   }
   std::string error;
   auto window = sdl::openWindow(kTitle, mode, error);
   if (!window) {
     std::fprintf(stderr, "colouring-book: %s\n", error.c_str());
-    return 1;
+    return nullptr;
   }
   sdl::setWindowIcon(window->window.get(), assets);
   int widthPx = 1;
   int heightPx = 1;
   SDL_GetRendererOutputSize(window->renderer.get(), &widthPx, &heightPx);
-  auto trace = sdl::FrameTrace::fromEnvironment();
-  sdl::ArtCache art(window->renderer.get(), assets, sdl::appFontFile(assets));
-  sdl::SdlPlatform platform(families, widthPx, heightPx, assets);
-  auto controller = std::make_unique<app::AppController>(platform);
-  {
-    sdl::MainLoop loop(*window, platform, *controller, art, trace.get());
-    controller->launch();
-    loop.run();
-  }
-  // The controller goes before the platform it refers to.
-  controller.reset();
-  return 0;
+  return std::make_unique<RunningApp>(std::move(families), std::move(runtime), std::move(*window),
+                                      widthPx, heightPx, assets);
 }
 
 }  // namespace
@@ -135,12 +161,14 @@ int main(int argc, char** argv) {
     case sdl::CommandLine::Action::run:
       break;
   }
-  int status = 1;
   try {
-    status = run(backends::assetsDir(argv[0]), sdl::host::windowMode(line.window));
+    if (auto app = start(backends::assetsDir(argv[0]), sdl::host::windowMode(line.window))) {
+      sdl::host::runLoop(std::move(app));
+      return 0;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "colouring-book: %s\n", e.what());
   }
   sdl::host::ended();
-  return status;
+  return 1;
 }

@@ -35,8 +35,12 @@ void enterFullScreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-int waitEvent(SDL_Event& event, int timeoutMs) {
-  return SDL_WaitEventTimeout(&event, timeoutMs);
+void runLoop(std::unique_ptr<Loop> loop) {
+  for (NextStep next = loop->step(); !loop->ended(); next = loop->step()) {
+    loop->wait(next);
+  }
+  loop.reset();
+  ended();
 }
 
 void framePresented() {}

@@ -2,8 +2,6 @@
 
 #include <SDL_syswm.h>
 
-#include "sdl/host.h"
-
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <poll.h>
 #endif
@@ -22,21 +20,20 @@ EventWait::EventWait(SDL_Window* window) {
 #endif
 }
 
-bool EventWait::next(SDL_Event& event, int timeoutMs) {
+void EventWait::wait(int timeoutMs) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (displayFd_ >= 0) {
     // Polling reads (and flushes) all that the X connection holds, so a quiet socket means
-    // nothing is waiting in Xlib's queue either. A signal ends the wait early, and the next
-    // poll turns it into its SDL event.
-    if (SDL_PollEvent(&event) != 0) {
-      return true;
+    // nothing is waiting in Xlib's queue either. A signal ends the wait early, and the loop's
+    // next poll turns it into its SDL event.
+    if (SDL_PollEvent(nullptr) == 0) {
+      pollfd display{displayFd_, POLLIN, 0};
+      poll(&display, 1, timeoutMs);
     }
-    pollfd display{displayFd_, POLLIN, 0};
-    poll(&display, 1, timeoutMs);
-    return SDL_PollEvent(&event) != 0;
+    return;
   }
 #endif
-  return host::waitEvent(event, timeoutMs) != 0;
+  SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 }  // namespace sdl

@@ -2,7 +2,7 @@
 // app a wake-up message through the X server for every event that arrives while it waits:
 // one more request and one more event for the server, and one more wake-up for the app,
 // per pointer move. Where the window is on X11 this waits on the X connection itself and
-// lets SDL read what came; elsewhere it is the host's wait (sdl/host.h).
+// lets SDL read what came; elsewhere it is SDL's own wait.
 #pragma once
 
 #include <SDL.h>
@@ -13,9 +13,9 @@ class EventWait {
  public:
   explicit EventWait(SDL_Window* window);
 
-  // The next event, waiting up to timeoutMs for one (-1: as long as it takes); false when
-  // none came.
-  bool next(SDL_Event& event, int timeoutMs);
+  // Until an event is queued, at most timeoutMs (-1: as long as it takes). The event stays
+  // in SDL's queue.
+  void wait(int timeoutMs);
 
  private:
 #if defined(SDL_VIDEO_DRIVER_X11)

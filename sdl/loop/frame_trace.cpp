@@ -5,22 +5,44 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "sdl/draw/frame_capture.h"
+
 namespace sdl {
 
+namespace {
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
 std::unique_ptr<FrameTrace> FrameTrace::fromEnvironment() {
-  const char* path = std::getenv("COLOURING_TRACE");
-  if (path == nullptr || *path == '\0') {
+  const std::string path = environment("COLOURING_TRACE");
+  std::string frames = environment("COLOURING_FRAMES");
+  std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
+  if (file == nullptr && frames.empty()) {
     return nullptr;
   }
-  std::FILE* file = std::fopen(path, "w");
-  if (file == nullptr) {
-    return nullptr;
-  }
-  return std::make_unique<FrameTrace>(file);
+  return std::make_unique<FrameTrace>(file, std::move(frames));
 }
 
 FrameTrace::~FrameTrace() {
-  std::fclose(file_);
+  if (file_ != nullptr) {
+    std::fclose(file_);
+  }
+}
+
+void FrameTrace::drawn(SDL_Renderer* renderer) {
+  if (framesFolder_.empty()) {
+    return;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame-%05d.png", ++framesSaved_);
+  if (auto problem = saveFrame(renderer, framesFolder_ + name)) {
+    std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
+  }
 }
 
 void FrameTrace::input(std::uint32_t timestampMs) {
@@ -31,6 +53,9 @@ void FrameTrace::input(std::uint32_t timestampMs) {
 }
 
 void FrameTrace::presented() {
+  if (file_ == nullptr) {
+    return;
+  }
   if (first_) {
     first_ = false;
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -106,36 +106,38 @@ void MainLoop::refitIfResized() {
   }
 }
 
-void MainLoop::run() {
-  // The first frame goes out before anything else happens.
-  drawFrame();
-  enterFullScreen(window_);
-  refit();
-  while (!ended()) {
-    SDL_Event event;
-    if (wait_.next(event, waitTimeoutMs(nowMs()))) {
-      handle(event);
-      // Everything already queued is handled before the next frame, so a burst of moves
-      // costs one redraw.
-      while (!ended() && SDL_PollEvent(&event) != 0) {
-        handle(event);
-      }
-    }
-    refitIfResized();
-    if (!ended()) {
-      runDue();
-    }
-    if (!ended()) {
-      frameIfDue();
-    }
+host::NextStep MainLoop::step() {
+  if (!started_) {
+    started_ = true;
+    drawFrame();
+    enterFullScreen(window_);
+    refit();
   }
+  // Everything already queued is handled before the next frame, so a burst of moves costs
+  // one redraw.
+  SDL_Event event;
+  while (!ended() && SDL_PollEvent(&event) != 0) {
+    handle(event);
+  }
+  refitIfResized();
+  if (!ended()) {
+    runDue();
+  }
+  if (!ended()) {
+    frameIfDue();
+  }
+  return nextStep(nowMs());
+}
+
+void MainLoop::wait(const host::NextStep& next) {
+  wait_.wait(next.inMs);
 }
 
 void MainLoop::frameIfDue() {
   // A display tick may have entered a screen of another family.
   refitIfResized();
   frameDue_.reset();
-  if (!needsFrame()) {
+  if (holdsFrame() || !needsFrame()) {
     return;
   }
   const double now = nowMs();
@@ -151,21 +153,32 @@ void MainLoop::frameIfDue() {
   }
 }
 
-int MainLoop::waitTimeoutMs(double now) const {
+host::NextStep MainLoop::nextStep(double now) const {
   std::optional<double> next = tickDue_;
-  if (frameDue_) {
-    next = std::min(next.value_or(*frameDue_), *frameDue_);
-  }
   if (auto due = platform_.loopTimers().nextDue()) {
     const double dueMs = static_cast<double>(*due);
     // Timers run on SDL's millisecond clock; the tick on the finer one.
     const double inMs = dueMs - static_cast<double>(SDL_GetTicks64());
     next = std::min(next.value_or(now + inMs), now + inMs);
   }
-  if (!next) {
-    return -1;
+  const bool frameFirst = frameDue_ && (!next || *frameDue_ <= *next);
+  if (frameFirst) {
+    next = frameDue_;
   }
-  return static_cast<int>(std::clamp(std::ceil(*next - now), 0.0, 1e9));
+  if (!next || ended()) {
+    return {-1, false};
+  }
+  return {static_cast<int>(std::clamp(std::ceil(*next - now), 0.0, 1e9)), frameFirst};
+}
+
+bool MainLoop::holdsFrame() const {
+  // A transition step shows nothing for one display tick: presenting that would flash the
+  // bare background between two pages. The old page stays up instead, and the next page's
+  // set-up, one tick later, brings the frame that follows. Only while play goes on: a step
+  // that stayed would never be drawn.
+  const app::ControllerState state = controller_.state();
+  return state.playing && state.position != nullptr &&
+         state.position->kind == screens::Kind::transition;
 }
 
 void MainLoop::handle(const SDL_Event& event) {
@@ -298,6 +311,9 @@ void MainLoop::drawFrame() {
     overlay_.paint(window_.renderer.get(), art_, fit_);
     SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
     art_.endFrame();
+  }
+  if (trace_ != nullptr) {
+    trace_->drawn(window_.renderer.get());
   }
   // Where the window keeps the last frame, only the clip rectangle changed.
   presentFrame(window_.window.get(), window_.renderer.get(), whole ? nullptr : &clip);

@@ -1,7 +1,8 @@
 // The app's one thread: SDL events, the loop's timers, the 60 Hz display tick while the
 // controller plays on, and a redraw only when something on screen changed, at most once per
 // refresh of the display. Pointer events reach the controller as they come; only the drawing
-// waits for the frame. Between those it sleeps until the next event or deadline.
+// waits for the frame. It runs one step at a time, when its host calls it: the desktop
+// sleeps between the steps until the next event or deadline, a page's browser schedules them.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_buffer.h"
 #include "sdl/draw/stroke_texture.h"
+#include "sdl/host.h"
 #include "sdl/loop/event_wait.h"
 #include "sdl/loop/exit_chord.h"
 #include "sdl/loop/frame_clock.h"
@@ -32,16 +34,19 @@
 
 namespace sdl {
 
-class MainLoop {
+class MainLoop : public host::Loop {
  public:
   MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller, ArtCache& art,
            FrameTrace* trace);
-  ~MainLoop();
+  ~MainLoop() override;
   MainLoop(const MainLoop&) = delete;
   MainLoop& operator=(const MainLoop&) = delete;
 
-  // Until the app ends itself, the window closes or the system asks it to quit.
-  void run();
+  // The first step draws the first frame before anything else happens.
+  host::NextStep step() override;
+  void wait(const host::NextStep& next) override;
+  // Once the app has ended itself, the window has closed or the system has asked it to quit.
+  bool ended() const override { return quit_ || platform_.sdlLifecycle().exitAsked(); }
 
  private:
   void handle(const SDL_Event& event);
@@ -50,8 +55,9 @@ class MainLoop {
   void apply(Activity activity);
   void runDue();
   void scheduleTick(double now);
-  int waitTimeoutMs(double now) const;
-  bool ended() const { return quit_ || platform_.sdlLifecycle().exitAsked(); }
+  host::NextStep nextStep(double now) const;
+  // Between two pages the screen keeps the old page until the new one is drawn.
+  bool holdsFrame() const;
   void refit();
   void refitIfResized();
   bool needsFrame();
@@ -90,6 +96,7 @@ class MainLoop {
   PressedControl drawnPressed_;
   bool fullRedraw_ = true;
   bool resized_ = false;  // a size or display change not yet fitted
+  bool started_ = false;
   bool quit_ = false;
 };
 

@@ -20,17 +20,6 @@ constexpr const char* kNotReady = "not-ready";
 
 constexpr scene::Rect kBannerSize{0, 0, 320, 50};
 
-// The interstitial's card, centred on the stage and narrowed to leave a margin on a narrow one.
-scene::Rect panelCard(scene::Size stage) {
-  const double w = std::min(1000.0, stage.w - 120);
-  return {(stage.w - w) / 2, 90, w, 620};
-}
-
-// The close button in the stage's top right corner, whatever its width.
-scene::Rect closeButton(scene::Size stage) {
-  return {stage.w - 120, 24, 88, 88};
-}
-
 constexpr const char* kCloseDocument =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 88 88'>"
     "<circle cx='44' cy='44' r='40' fill='#FFFFFF' stroke='#5F6368' stroke-width='4'/>"
@@ -156,7 +145,7 @@ bool StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
   if (shown_ == 0) {
     return false;
   }
-  const bool onClose = closeButton(fit.stage).contains(fit.toStage(action.xPx, action.yPx));
+  const bool onClose = standInCloseButton(fit.stage).contains(fit.toStage(action.xPx, action.yPx));
   if (action.event == scene::PointerEvent::press) {
     closePressed_ = onClose;
     return true;
@@ -202,13 +191,13 @@ void StandInAds::paintInterstitial(SDL_Renderer* renderer, ArtCache& art,
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0x20, 0x21, 0x24, 255);
   SDL_RenderClear(renderer);
-  const scene::Rect panel = panelCard(fit.stage);
+  const scene::Rect panel = standInCard(fit.stage);
   const scene::PixelRect card = fit.toPixels(panel);
   copyCentred(renderer, art.fill(0xFFFFFFFF, card.w, card.h), card);
-  label(renderer, art, fit, {panel.x, panel.y + 180, panel.w, 140}, "Test Ad", 96, 0x202124);
-  label(renderer, art, fit, {panel.x, panel.y + 340, panel.w, 80},
+  label(renderer, art, fit, {panel.x, panel.y + 170, panel.w, 140}, "Test Ad", 96, 0x202124);
+  label(renderer, art, fit, {panel.x, panel.y + 330, panel.w, 80},
         "This is a stand-in for an interstitial ad.", 34, 0x5F6368);
-  const scene::PixelRect close = fit.toPixels(closeButton(fit.stage));
+  const scene::PixelRect close = fit.toPixels(standInCloseButton(fit.stage));
   copyCentred(renderer, art.document("close", kCloseDocument, close.w, close.h), close);
 }
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,27 @@
 #include "sdl/window/pointer_input.h"
 
 namespace sdl {
+
+// The interstitial's close button, in stage units on every family: 128 units are 10 mm on a
+// phone (the wide family on a 6-inch screen), the least a child's fingertip needs, and more
+// on a tablet. It sits along the top edge but well in from the right one (20 mm on that
+// phone), where the hand holding a device in landscape rests, and above the ad's card.
+constexpr double kCloseSide = 128;
+constexpr double kCloseTop = 24;
+constexpr double kCloseFromRight = 246;
+constexpr double kCardTop = kCloseTop + kCloseSide + 24;
+constexpr double kCardHeight = 600;
+
+inline scene::Rect standInCloseButton(scene::Size stage) {
+  return {stage.w - kCloseFromRight - kCloseSide, kCloseTop, kCloseSide, kCloseSide};
+}
+
+// The interstitial's card, centred across the stage and narrowed to leave a margin on a
+// narrow one.
+inline scene::Rect standInCard(scene::Size stage) {
+  const double w = std::min(1000.0, stage.w - 120);
+  return {(stage.w - w) / 2, kCardTop, w, kCardHeight};
+}
 
 // What the stand-in keeps of each banner and interstitial.
 struct StandInBanner {

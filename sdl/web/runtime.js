@@ -1,26 +1,48 @@
-// The app's runtime glue, run inside the emscripten module (--pre-js): the loop's wake-able
-// sleep, the sound's rests, and the hooks the page fills in. The stores are store/web_store.js.
+// The app's runtime glue, run inside the emscripten module (--pre-js): the browser's
+// scheduling of the loop's steps, the sound's rests, and the hooks the page fills in. The stores are store/web_store.js.
 
-// The main loop's sleep: until the time is up or colouringWake is called.
-Module['colouringSleep'] = function (timeoutMs) {
-  return new Promise(function (resolve) {
-    var timer = 0;
-    function wake() {
-      clearTimeout(timer);
-      Module['colouringWakeUp'] = null;
-      resolve();
+// The main loop's steps (colouring_step), run from the browser's own scheduling: at once
+// after an SDL event (in a microtask, so a finger's move is handled, and its frame drawn, in
+// the turn that brought it), at the time the loop asked for, and at the next animation frame
+// where what falls due is a frame (or a little later, while the page is hidden and has none).
+// Nothing is asked for while nothing is due; the page shown again wakes the loop (page.js).
+Module['colouringRunLoop'] = function (loop) {
+  var timer = 0;
+  var frame = 0;
+  var soon = false;
+  var over = false;
+  function step() {
+    soon = false;
+    clearTimeout(timer);
+    timer = 0;
+    cancelAnimationFrame(frame);
+    frame = 0;
+    if (!over) {
+      Module['_colouring_step'](loop);
     }
-    if (timeoutMs >= 0) {
-      timer = setTimeout(wake, timeoutMs);
-    }
-    Module['colouringWakeUp'] = wake;
-  });
-};
-Module['colouringWake'] = function () {
-  if (Module['colouringWakeUp']) {
-    Module['colouringWakeUp']();
   }
+  Module['colouringSchedule'] = function (inMs, forFrame) {
+    if (forFrame) {
+      frame = requestAnimationFrame(step);
+      // A hidden page has no animation frames, and the loop's timers (the exit timer of a
+      // page in the background) must still run: the step comes a little later anyway.
+      timer = setTimeout(step, inMs + 100);
+    } else if (inMs >= 0) {
+      timer = setTimeout(step, inMs);
+    }
+  };
+  Module['colouringWake'] = function () {
+    if (!soon && !over) {
+      soon = true;
+      queueMicrotask(step);
+    }
+  };
+  Module['colouringLoopOver'] = function () {
+    over = true;
+  };
+  step();
 };
+Module['colouringWake'] = function () {};
 
 // SDL's audio mixes on the page's main thread every 23 ms, silence or not (the app keeps a
 // silent loop playing). Between the sounds one can hear, the browser's AudioContext rests;

@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
+#include <memory>
 
 #include "sdl/host.h"
 
-// Gives the browser its thread back until a timer or an SDL event (the watch below) wakes
-// the loop: an idle page asks for nothing. The main loop is suspended meanwhile (ASYNCIFY).
-EM_ASYNC_JS(void, colouring_sleep, (int timeoutMs), { await Module.colouringSleep(timeoutMs); });
+// The browser runs the loop's steps (runtime.js): each step says when it wants the next one,
+// and an SDL event (the watch below) asks for one at once. An idle page asks for nothing.
+EM_JS(void, colouring_run_loop, (void* loop), { Module.colouringRunLoop(loop); });
+EM_JS(void, colouring_schedule, (int inMs, int frame), { Module.colouringSchedule(inMs, frame); });
+EM_JS(void, colouring_loop_over, (), { Module.colouringLoopOver(); });
 EM_JS(void, colouring_wake, (), { Module.colouringWake(); });
 EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); });
 EM_JS(void, colouring_open_link, (const char* url),
@@ -25,13 +30,33 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-// Every event SDL queues (a touch, a resize, the page's visibility) wakes a sleeping loop.
-int wakeOnEvent(void* /*unused*/, SDL_Event* /*event*/) {
-  colouring_wake();
+// Every event SDL queues (a touch, a resize, the page's visibility) asks for a step. Not the
+// marker each poll queues behind the events it found: each step would then ask for the next.
+int wakeOnEvent(void* /*unused*/, SDL_Event* event) {
+  if (event->type != SDL_POLLSENTINEL) {
+    colouring_wake();
+  }
   return 0;
 }
 
 }  // namespace
+
+// One step of the loop that runLoop handed to the page; the last one ends it.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
+  try {
+    const sdl::host::NextStep next = loop->step();
+    if (!loop->ended()) {
+      colouring_schedule(next.inMs, next.frame ? 1 : 0);
+      return;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "colouring-book: %s\n", e.what());
+  }
+  colouring_loop_over();
+  // The page held the loop from runLoop on; it is over now.
+  std::unique_ptr<sdl::host::Loop>{loop}.reset();
+  sdl::host::ended();
+}
 
 // The page's visibility, from its script: hidden is the app going to the background.
 extern "C" EMSCRIPTEN_KEEPALIVE void colouring_page_shown(int shown) {
@@ -67,9 +92,6 @@ void setHints() {
   // turns SDL's batching of draw calls off unless asked for: each WebGL call costs.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // SDL would suspend the loop after every present to let the browser paint; the loop's own
-  // wait gives the browser its turn soon enough, at one suspension instead of two a frame.
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   // Keys do nothing in the app; the page keeps its own.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   // SDL keeps its watchers across SDL_Init; the page runs the app once.
@@ -126,14 +148,9 @@ void enterFullScreen(SDL_Window* /*window*/) {
   // The page asks for full screen on the first tap: a browser grants it only from one.
 }
 
-int waitEvent(SDL_Event& event, int timeoutMs) {
-  if (SDL_PollEvent(&event) != 0) {
-    return 1;
-  }
-  if (timeoutMs != 0) {
-    colouring_sleep(timeoutMs);
-  }
-  return SDL_PollEvent(&event);
+void runLoop(std::unique_ptr<Loop> loop) {
+  // main returns next, and the runtime stays for the browser's calls.
+  colouring_run_loop(loop.release());
 }
 
 void framePresented() {

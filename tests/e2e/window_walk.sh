@@ -2,6 +2,8 @@
 # The real app in a virtual X display, driven with xdotool as a child would: the title, the
 # menu and a page each show their own art; a scribble, sent to the X server a changed
 # rectangle at a time, leaves the screen as the app's whole redraw after an exposure does;
+# no frame presented on the way through the pages is blank (only one colour, as the bare
+# background between two pages would be);
 # the end screen's Rate and promoted-app buttons open their store pages; the banner leaves
 # with its end screen; closing the window ends the app with status 0.
 # Every position comes from the layouts in force: the family the app picks for the screen's
@@ -74,11 +76,15 @@ shot() {
   if [ -n "${E2E_SHOT_DIR:-}" ]; then "$tool" grab "$E2E_SHOT_DIR/$1.png"; fi
 }
 adShown() { near 20 20 32 33 36; }
-# The stand-in interstitial's close button sits in the stage's top right corner; its banner is
-# 320 units wide at the top centre.
-closeAd() { tap $((stage_w - 76)) 68 0.6; }
+# The stand-in interstitial's close button sits along the stage's top edge, 128 units wide, 24
+# down and 246 in from the right (sdl/overlay/stand_in_ads.h); its banner is 320 units wide at the top
+# centre.
+closeAd() { tap $((stage_w - 246 - 64)) $((24 + 64)) 0.6; }
 banner_x=$(((stage_w - 320) / 2 + 15))
 
+# Every presented frame is kept, to look at the ones between the pages.
+export COLOURING_FRAMES=$work/frames
+mkdir -p "$COLOURING_FRAMES"
 "$app" 2>"$work/stderr" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Little Colours$' | head -1) ||
@@ -127,12 +133,26 @@ cmp -s "$work/piecewise.png" "$work/whole.png" ||
   fail "the scribble's rectangles left the screen unlike the app's whole redraw"
 
 # On through the Cars pages, closing the interstitials on the way, to the end screen.
-for _ in $(seq 15); do
-  tap $(on page '{next}') 0.4
-  if adShown; then closeAd; fi
+frames_before=$(find "$COLOURING_FRAMES" -name 'frame-*.png' | wc -l)
+# Until the page's blue is gone from the top of the stage: the end screen is cream. An ad may
+# come up a moment after its page, so each round looks again.
+for _ in $(seq 60); do
+  if adShown; then
+    closeAd
+  elif near $((stage_w / 2)) 30 228 241 250; then
+    tap $(on page '{next}') 0.4
+  else
+    break
+  fi
 done
 sleep 1
 if adShown; then closeAd; fi
+walked=0
+while read -r frame; do
+  walked=$((walked + 1))
+  (($("$tool" colours "$frame") > 1)) || fail "a blank frame between the pages: $frame"
+done < <(find "$COLOURING_FRAMES" -name 'frame-*.png' | sort | tail -n +$((frames_before + 1)))
+((walked >= 15)) || fail "only $walked frames presented through 15 pages"
 # The stand-in banner at the top centre of the end screen.
 await "end-screen banner" "$banner_x" 25 241 243 244
 shot end

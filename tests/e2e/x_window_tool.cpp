@@ -10,16 +10,20 @@
 //                                 and its colour at X,Y as "W H R G B A"
 //   x-window-tool cover           lays a black window over the whole screen for a moment and
 //                                 takes it away: every window beneath must draw itself again
+//   x-window-tool colours FILE    prints how many colours a picture file holds, up to 1000
+//                                 (no display needed)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -176,18 +180,43 @@ int printIcon(Display* display, Window window, unsigned long x, unsigned long y)
   return 0;
 }
 
+int printColours(const char* file) {
+  std::unique_ptr<SDL_Surface, FreeSurface> loaded(IMG_Load(file));
+  std::unique_ptr<SDL_Surface, FreeSurface> rgb(
+      loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr);
+  if (!rgb) {
+    std::fprintf(stderr, "x-window-tool: cannot read %s: %s\n", file, SDL_GetError());
+    return 1;
+  }
+  constexpr std::size_t kEnough = 1000;
+  std::unordered_set<Uint32> seen;
+  for (int y = 0; y < rgb->h && seen.size() < kEnough; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * rgb->pitch);
+    for (int x = 0; x < rgb->w; ++x) {
+      seen.insert(row[x] & 0xFFFFFF);
+    }
+  }
+  std::printf("%zu\n", std::min(seen.size(), kEnough));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc >= 2 ? argv[1] : "";
-  const bool known = (command == "pixel" && argc == 4) || (command == "unfocus" && argc == 2) ||
-                     (command == "icon" && argc == 5) || (command == "cover" && argc == 2) ||
-                     ((command == "grab" || command == "close") && argc == 3);
+  const bool known =
+      (command == "pixel" && argc == 4) || (command == "unfocus" && argc == 2) ||
+      (command == "icon" && argc == 5) || (command == "cover" && argc == 2) ||
+      ((command == "grab" || command == "close" || command == "colours") && argc == 3);
   if (!known) {
     std::fprintf(stderr,
                  "usage: x-window-tool grab FILE.png | pixel X Y | close WINDOW | unfocus | "
-                 "icon WINDOW X Y | cover\n");
+                 "icon WINDOW X Y | cover | colours FILE\n");
     return 2;
+  }
+  if (command == "colours") {
+    return printColours(argv[2]);
   }
   std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
   if (!display) {

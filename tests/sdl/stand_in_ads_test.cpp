@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+#include "scene/layout_families.h"
 
 namespace {
 
@@ -73,7 +76,8 @@ TEST_F(StandInAdsTest, AnInterstitialShowsOnceLoadedTakesAllInputAndClosesByItsB
   EXPECT_TRUE(tap(640, 400));  // the panel, not its close button
   pass(0);
   EXPECT_TRUE(ads.takesInput());
-  EXPECT_TRUE(tap(1204, 68));
+  const scene::Point close = sdl::standInCloseButton(fit.stage).centre();
+  EXPECT_TRUE(tap(close.x, close.y));
   EXPECT_FALSE(ads.takesInput());
   EXPECT_FALSE(ads.coversScreen());
   EXPECT_EQ(heard, "0 2 ");  // dismissed comes later, not from inside the tap
@@ -92,6 +96,43 @@ TEST_F(StandInAdsTest, ALoadWithNoUnitIsAnError) {
   ads.loadInterstitial(id);
   pass(1000);
   EXPECT_EQ(heard, "11 ");
+}
+
+// The close button on the device each family is made for (the layout rules' millimetre table):
+// big enough for a fingertip, clear of the hand along the right edge, above the card and on
+// the stage.
+struct Device {
+  const char* family;
+  double diagonalInches;
+  double widthPx;  // the page's size in the pixels the diagonal spans
+  double heightPx;
+};
+constexpr Device kDevices[] = {
+    {"16x10", 10, 1280, 800},
+    {"wide", 6.1, 844, 390},
+    {"4x3", 11, 2048, 1536},
+};
+
+TEST(StandInCloseButton, ReachesAFingertipAwayFromTheHandOnEveryFamily) {
+  const auto families = scene::LayoutFamilies::load(std::string(ASSETS_DIR) + "/layouts", {});
+  for (const auto& family : families.all()) {
+    const Device* device = nullptr;
+    for (const Device& d : kDevices) {
+      device = family.name == d.family ? &d : device;
+    }
+    ASSERT_NE(device, nullptr) << family.name << " has no device here";
+    const scene::Size stage = family.layouts.stage();
+    const double mmPerPx =
+        device->diagonalInches * 25.4 / std::hypot(device->widthPx, device->heightPx);
+    const double mm = std::min(device->widthPx / stage.w, device->heightPx / stage.h) * mmPerPx;
+    const scene::Rect close = sdl::standInCloseButton(stage);
+    const scene::Rect card = sdl::standInCard(stage);
+    EXPECT_GE(std::min(close.w, close.h) * mm, 10) << family.name;
+    EXPECT_GE((stage.w - close.x - close.w) * mm, 15) << family.name << ": by the hand's edge";
+    EXPECT_LE(close.y + close.h, card.y) << family.name << ": over the card";
+    EXPECT_GE(close.x, 0) << family.name;
+    EXPECT_LE(card.y + card.h, stage.h) << family.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The web app as an installed, offline app: installable by the browser's own checks, its
-// icons there; after one visit it starts and colours with no network, and a new build
+// icons there, the maskable one's art inside the safe zone; after one visit it starts and colours with no network, and a new build
 // served later replaces the old one whole; it asks to keep the screen on after the first
 // tap and on each return; held upright, a picture asks for the device to be turned.
 // Environment: as app.test.js; COLOURING_WEB_SITE (the built site folder, copied to serve
@@ -86,6 +86,37 @@ describe('the web app installed', {concurrency: Number(process.env.COLOURING_WEB
       assert.ok(icons.length >= 2);
       for (const icon of icons) {
         assert.equal(icon.drawn, icon.sizes);
+      }
+      // A launcher may cut a maskable icon to the middle circle of 80 % of its side: outside
+      // it there is only the background, so nothing of the art is cut off.
+      const outside = await page.evaluate(async () => {
+        const manifest = await (await fetch('manifest.webmanifest')).json();
+        const masked = manifest.icons.filter((icon) => icon.purpose.includes('maskable'));
+        const found = [];
+        for (const icon of masked) {
+          const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+          const canvas = new OffscreenCanvas(image.width, image.height);
+          const context = canvas.getContext('2d');
+          context.drawImage(image, 0, 0);
+          const {data} = context.getImageData(0, 0, image.width, image.height);
+          const side = image.width;
+          let art = 0;
+          for (let y = 0; y < side; ++y) {
+            for (let x = 0; x < side; ++x) {
+              const i = (y * side + x) * 4;
+              const inSafeZone = Math.hypot(x + 0.5 - side / 2, y + 0.5 - side / 2) <= 0.4 * side;
+              const background = [data[i] - 0xFF, data[i + 1] - 0xF6, data[i + 2] - 0xE0]
+                  .every((d) => Math.abs(d) <= 2);
+              art += !inSafeZone && !background ? 1 : 0;
+            }
+          }
+          found.push({src: icon.src, art});
+        }
+        return found;
+      });
+      assert.ok(outside.length >= 1, 'a maskable icon');
+      for (const {src, art} of outside) {
+        assert.equal(art, 0, `${src}: ${art} pixels of art outside the safe zone`);
       }
     });
   });

@@ -39,7 +39,9 @@ def main():
     unicodes = ",".join("U+%04X" % ord(c) for c in sorted(characters))
     staging = out.with_name(out.name + ".new")
     shutil.rmtree(staging, ignore_errors=True)
-    shutil.copytree(native, staging, ignore=shutil.ignore_patterns("*.ttf", "*.otf"))
+    # The build system's own files in the native folder are no asset.
+    shutil.copytree(native, staging, ignore=shutil.ignore_patterns(
+        "*.ttf", "*.otf", "CMakeFiles", "Makefile", "*.cmake"))
     for font in sorted(native.rglob("*.[ot]tf")):
         target = staging / font.relative_to(native)
         target.parent.mkdir(parents=True, exist_ok=True)

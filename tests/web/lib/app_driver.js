@@ -180,10 +180,13 @@ class AppDriver {
     return r < 90 && g < 90 && b < 90;
   }
 
-  // The stand-in's close button is no layout's: it sits in the stage's top right corner,
-  // 88 units wide, 24 in from the top and 32 from the right (sdl/overlay/stand_in_ads.cpp).
+  // The stand-in's close button is no layout's: it sits along the stage's top edge, where
+  // sdl/overlay/stand_in_ads.h puts it.
   async closeAd() {
-    await this.tapStage({x: this.stage.family.stage.w - 76, y: 68});
+    const side = Number(sourceConstant('sdl/overlay/stand_in_ads.h', 'kCloseSide'));
+    const top = Number(sourceConstant('sdl/overlay/stand_in_ads.h', 'kCloseTop'));
+    const fromRight = Number(sourceConstant('sdl/overlay/stand_in_ads.h', 'kCloseFromRight'));
+    await this.tapStage({x: this.stage.family.stage.w - fromRight - side / 2, y: top + side / 2});
   }
 
   async shot(name) {
