@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "sdl/services/file_store.h"
 #include "platform/store.h"
+#include "sdl/services/file_store.h"
 
 namespace sdl {
 

@@ -47,7 +47,9 @@ const Case kCases[] = {
     {kNaN, std::nullopt, false, false},
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << "age " << c.ageMs; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << "age " << c.ageMs;
+}
 
 class Ladder : public testing::TestWithParam<Case> {};
 
