@@ -76,6 +76,17 @@ shot() {
   if [ -n "${E2E_SHOT_DIR:-}" ]; then "$tool" grab "$E2E_SHOT_DIR/$1.png"; fi
 }
 adShown() { near 20 20 32 33 36; }
+# grab_settled FILE: the screen once two grabs a moment apart agree (a loaded machine, and
+# every frame kept as a picture, can leave the app some frames behind the input).
+grab_settled() {
+  "$tool" grab "$1"
+  for _ in $(seq 20); do
+    sleep 0.3
+    "$tool" grab "$1.again"
+    cmp -s "$1" "$1.again" && return 0
+    mv "$1.again" "$1"
+  done
+}
 # The stand-in interstitial's close button sits along the stage's top edge, 128 units wide, 24
 # down and 246 in from the right (sdl/overlay/stand_in_ads.h); its banner is 320 units wide at the top
 # centre.
@@ -123,11 +134,9 @@ for i in $(seq 0 120); do
   if ((i == 0)); then scribble+=(mousedown 1); else scribble+=(sleep 0.004); fi
 done
 xdotool "${scribble[@]}"
-sleep 0.5
-"$tool" grab "$work/piecewise.png"
+grab_settled "$work/piecewise.png"
 "$tool" cover
-sleep 0.5
-"$tool" grab "$work/whole.png"
+grab_settled "$work/whole.png"
 xdotool mouseup 1
 cmp -s "$work/piecewise.png" "$work/whole.png" ||
   fail "the scribble's rectangles left the screen unlike the app's whole redraw"
@@ -136,13 +145,20 @@ cmp -s "$work/piecewise.png" "$work/whole.png" ||
 frames_before=$(find "$COLOURING_FRAMES" -name 'frame-*.png' | wc -l)
 # Until the page's blue is gone from the top of the stage: the end screen is cream. An ad may
 # come up a moment after its page, so each round looks again.
-for _ in $(seq 60); do
+# On a loaded machine the next page or its ad may be a moment late: the walk has reached the
+# end screen only once neither has shown for three looks in a row.
+unknown=0
+for _ in $(seq 90); do
   if adShown; then
+    unknown=0
     closeAd
   elif near $((stage_w / 2)) 30 228 241 250; then
+    unknown=0
     tap $(on page '{next}') 0.4
-  else
+  elif ((++unknown >= 3)); then
     break
+  else
+    sleep 0.5
   fi
 done
 sleep 1
