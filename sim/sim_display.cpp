@@ -14,6 +14,9 @@ SimDisplay::~SimDisplay() {
 
 void SimDisplay::showScreen(const platform::ScreenRequest& screen) {
   transcript_.line("screen " + platform::describe(screen));
+  if (nextLayouts_ != nullptr) {
+    useLayouts(*nextLayouts_);
+  }
   if (screen.layout.empty()) {
     root_.replacePlaced({});
   } else {
@@ -28,7 +31,12 @@ void SimDisplay::reset() {
 
 void SimDisplay::useLayouts(const scene::LayoutLibrary& layouts) {
   layouts_ = &layouts;
+  nextLayouts_ = nullptr;
   root_.setStage(layouts.stage());
+}
+
+void SimDisplay::useLayoutsFromNextScreen(const scene::LayoutLibrary& layouts) {
+  nextLayouts_ = &layouts;
 }
 
 void SimDisplay::visibilityChanged(const scene::PlacedObject& object) {

@@ -19,6 +19,9 @@ class SimDisplay : public platform::Display, private scene::SceneListener {
   void reset();
   // The layouts the next screens are built from, and their stage; they must outlive the display.
   void useLayouts(const scene::LayoutLibrary& layouts);
+  // As useLayouts, from the next screen entry on: the screen shown keeps its layout and stage
+  // until it is left.
+  void useLayoutsFromNextScreen(const scene::LayoutLibrary& layouts);
   const scene::LayoutLibrary& layouts() const { return *layouts_; }
 
  private:
@@ -27,6 +30,7 @@ class SimDisplay : public platform::Display, private scene::SceneListener {
 
   Transcript& transcript_;
   const scene::LayoutLibrary* layouts_;
+  const scene::LayoutLibrary* nextLayouts_ = nullptr;
   scene::RootView root_;
 };
 

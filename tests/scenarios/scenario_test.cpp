@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "app/required_objects.h"
 #include "tools/colouring_sim/script_runner.h"
@@ -50,8 +52,19 @@ ScriptRun runScript(const fs::path& script) {
   return {out.str(), runner.failed()};
 }
 
-bool hasErrorLine(const std::string& transcript) {
-  return transcript.starts_with("error ") || transcript.find("\nerror ") != std::string::npos;
+// An error line that makes the exit status non-zero: every one but those of a command that
+// found nothing to act on.
+bool hasFailingErrorLine(const std::string& transcript) {
+  constexpr std::string_view kNothingToDo[] = {": no object ", ": nothing to notify"};
+  std::istringstream lines(transcript);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("error ") &&
+        std::none_of(std::begin(kNothingToDo), std::end(kNothingToDo),
+                     [&](std::string_view part) { return line.find(part) != std::string::npos; })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The first line where the two differ, for a readable failure.
@@ -86,8 +99,9 @@ TEST_P(Scenario, PrintsItsTranscript) {
   ASSERT_TRUE(fs::exists(golden)) << golden;
   std::string want = readFile(golden);
   EXPECT_EQ(firstDifference(want, got), "");
-  // The exit status is non-zero exactly when an error line was printed.
-  EXPECT_EQ(run.failed, hasErrorLine(got));
+  // The exit status is non-zero exactly when an error line of a command the driver could not
+  // read or carry out was printed.
+  EXPECT_EQ(run.failed, hasFailingErrorLine(got));
   // The same script gives the same bytes.
   EXPECT_EQ(runScript(script).transcript, got);
 }

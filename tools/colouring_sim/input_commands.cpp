@@ -94,7 +94,7 @@ void ScriptRunner::drag(const Line& line) {
 void ScriptRunner::click(const Line& line) {
   auto object = controller_ ? platform_.simDisplay().root().find(line.words[1]) : nullptr;
   if (!object) {
-    error(line.number, "no object " + line.words[1]);
+    nothingToDo(line.number, "no object " + line.words[1]);
     return;
   }
   scene::Point centre = object->bounds().centre();
@@ -122,7 +122,7 @@ void ScriptRunner::ad(const Line& line) {
   }
   if (!controller_ ||
       !notice->deliver(platform_.simAds(), notice->takesCode ? line.words[2] : "")) {
-    error(line.number, "nothing to notify");
+    nothingToDo(line.number, "nothing to notify");
     return;
   }
   afterEvent();

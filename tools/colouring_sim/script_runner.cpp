@@ -52,6 +52,10 @@ void ScriptRunner::run(std::istream& script) {
 
 void ScriptRunner::error(int lineNumber, const std::string& message) {
   failed_ = true;
+  nothingToDo(lineNumber, message);
+}
+
+void ScriptRunner::nothingToDo(int lineNumber, const std::string& message) {
   transcript_.line("error " + std::to_string(lineNumber) + ": " + message);
 }
 

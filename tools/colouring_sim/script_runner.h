@@ -59,7 +59,12 @@ class ScriptRunner {
   };
   static const std::vector<Command> kCommands;
 
+  // An error line that makes the exit status non-zero: a command the driver cannot read or
+  // carry out.
   void error(int lineNumber, const std::string& message);
+  // An error line for a command that was read but found nothing to act on (no such object,
+  // nothing to notify): the session goes on and the exit status stays as it is.
+  void nothingToDo(int lineNumber, const std::string& message);
   // The argument as a finite number, or nothing after an error line.
   std::optional<double> number(const Line& line, std::size_t i);
   // The argument as a count, `absent` where the line stops before it, or nothing after an

@@ -64,6 +64,11 @@ void ScriptRunner::display(const Line& line) {
     return;
   }
   display_ = {static_cast<double>(size[0]), static_cast<double>(size[1])};
+  // While the app runs, the next screen it enters is laid out for the new window.
+  if (controller_ && !ended_) {
+    platform_.simDisplay().useLayoutsFromNextScreen(
+        families_.nearest(display_.w, display_.h).layouts);
+  }
 }
 
 }  // namespace colouring_sim
