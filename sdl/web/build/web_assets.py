@@ -6,13 +6,17 @@ bytes, and the app sets only a few words).
     web_assets.py NATIVE_ASSETS OUT_DIR STAMP
 
 The characters: printable ASCII (the stand-in ads' captions and any number), and every
-character of the texts in the layouts. pyftsubset comes from Debian's fonttools.
+character of the texts in the layouts. pyftsubset comes from Debian's fonttools. The sounds
+go at half their sample rate where nothing above the lower rate's limit is lost
+(web_sounds.py).
 """
 import json
 import pathlib
 import shutil
 import subprocess
 import sys
+
+import web_sounds
 
 
 def layout_texts(layouts):
@@ -50,6 +54,8 @@ def main():
                         # SIL's Graphite tables: SDL_ttf shapes without them.
                         "--drop-tables+=Silf,Silt,Glat,Gloc,Feat,Sill",
                         "--output-file=" + str(target)], check=True)
+    for sound in sorted(staging.rglob("*.wav")):
+        web_sounds.halve_rate(sound)
     shutil.rmtree(out, ignore_errors=True)
     staging.rename(out)
     stamp.write_text(unicodes + "\n", encoding="utf-8")

@@ -7,7 +7,10 @@ of the side.
     web_icons.py ART_SVG BACKGROUND OUT_DIR SIZE...
 
 Writes icon.svg (the square, for the page), icon-SIZE.png for each size and
-icon-maskable-SIZE.png for the largest (rsvg-convert, from Debian's librsvg2-bin).
+icon-maskable-SIZE.png for the largest (rsvg-convert, from Debian's librsvg2-bin). The PNGs
+are stored with a palette (pngquant, from Debian's pngquant): the art is a few flat colours
+and their smoothed edges, so a palette looks the same and takes well under half the bytes,
+which every first visit fetches.
 """
 import math
 import pathlib
@@ -54,6 +57,10 @@ def icon_svg(art_file, background, share):
 def draw(svg, size, png):
     subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(png),
                     str(svg)], check=True)
+    # A quality floor: pngquant refuses (and the build stops) rather than store a visibly
+    # worse icon.
+    subprocess.run(["pngquant", "--quality=85-100", "--speed=1", "--strip", "--force",
+                    "--output", str(png), str(png)], check=True)
 
 
 def main():

@@ -204,6 +204,34 @@ async function walkToTheEnd(driver, category) {
   assert.ok(ended, 'the end screen showed');
 }
 
+// Every frame the app presents from now on, looked at as it is presented (the drawing buffer
+// still holds it then): how many there were, and how many held a single colour, the
+// background alone, which shows as a flash.
+async function watchPresentedFrames(page) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const probe = document.createElement('canvas');
+    probe.width = 32;
+    probe.height = 32;
+    const context = probe.getContext('2d', {willReadFrequently: true});
+    const watch = {frames: 0, plain: 0};
+    window.presentedFrames = watch;
+    const presented = window.Module.colouringFramePresented;
+    window.Module.colouringFramePresented = function() {
+      presented();
+      context.drawImage(canvas, 0, 0, probe.width, probe.height);
+      const {data} = context.getImageData(0, 0, probe.width, probe.height);
+      let plain = true;
+      for (let i = 4; i < data.length && plain; i += 4) {
+        plain = [0, 1, 2].every((c) => Math.abs(data[i + c] - data[c]) <= 8);
+      }
+      watch.frames += 1;
+      watch.plain += plain ? 1 : 0;
+    };
+  });
+  return () => page.evaluate(() => ({...window.presentedFrames}));
+}
+
 // Tablets held in landscape for the engines that have no touch; Chromium also as a phone.
 const everyProfile = {chromium: ['phone', 'tablet'], firefox: ['tablet'], webkit: ['tablet']};
 const phoneOnly = {chromium: ['phone'], firefox: ['phone'], webkit: ['phone']};
@@ -343,6 +371,29 @@ const flows = [
                 'WebGL is off');
       await colourACar(driver);
       await driver.shot('coloured-without-webgl');
+    },
+  },
+  {
+    name: 'shows no frame of background alone between pages',
+    profiles: phoneOnly,
+    async run({page, driver}) {
+      await driver.toMenu();
+      const seen = await watchPresentedFrames(page);
+      await driver.openPage('ColorCars', 'Red');
+      // Next from page to page; a stand-in ad between two is closed.
+      for (let turned = 0; turned < 3;) {
+        const shot = await capture(page);
+        if (await driver.adShown('page', shot)) {
+          await driver.closeAd();
+        } else {
+          await driver.tap('page', '{next}');
+          turned += 1;
+        }
+        await sleep(1500);
+      }
+      const {frames, plain} = await seen();
+      assert.ok(frames > 0, 'no frame was presented');
+      assert.equal(plain, 0, `${plain} of ${frames} presented frames held the background alone`);
     },
   },
   {
