@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "sdl/window/app_window.h"
+#include "sdl/window_mode.h"
 
 namespace sdl::host {
 

@@ -8,12 +8,9 @@
 #include <string>
 
 #include "sdl/draw/sdl_handles.h"
+#include "sdl/window_mode.h"
 
 namespace sdl {
-
-// A browser's page is neither: full screen or not, only its visibility says whether the app
-// is in the foreground (a tablet's split view keeps a page visible without focus).
-enum class WindowMode { fullScreen, windowed, page };
 
 struct AppWindow {
   WindowMode mode = WindowMode::fullScreen;
