@@ -269,15 +269,21 @@ function siteLines(prefix, folder, runs) {
       servers.push(server);
       each.url = url;
     }
+    // The bare pages take their turn in every round too, so that the ratio of the app's
+    // move to theirs compares moves made under the same share of the machine's load.
+    const floor = [];
+    const canvas = [];
     for (let i = 0; i < visits; ++i) {
       for (const each of sites) {
         process.stderr.write(`web visit ${i + 1} of ${visits} (${each.folder}) ...\n`);
         each.runs.push(await visit(each.url, each.logFile));
       }
+      process.stderr.write(`web scribble on the bare pages, round ${i + 1} ...\n`);
+      floor.push(await barePageCost({canvas: false}));
+      canvas.push(await barePageCost({canvas: true}));
     }
-    process.stderr.write('web scribble on bare pages ...\n');
-    const floorMs = median(await repeat(() => barePageCost({canvas: false})));
-    const canvasMs = median(await repeat(() => barePageCost({canvas: true})));
+    const floorMs = median(floor);
+    const canvasMs = median(canvas);
     process.stderr.write('web update after a change to the style ...\n');
     const updateSent = median(await repeat(updateBytes));
     const lines = [
