@@ -11,7 +11,8 @@
 //   setViewport(size)      the page's shape and pixel ratio (a turn, a resize)
 //   hide(), show()         the page hidden (another tab in front; WebKit: its window
 //                          minimised) and shown again
-//   loseFocus()            focus goes elsewhere while the page stays visible
+//   loseFocus()            focus goes elsewhere while the page stays visible; the page hears
+//                          a blur
 //   newWindowUrl(action)   the address of the window that the action opens
 //   close()
 // engine.can lists what the engine's driver can express here beyond the common ground.
@@ -218,14 +219,34 @@ class WebKitSession {
     await this.driver.call('POST', '/window/rect', {width, height});
   }
 
-  // A new window takes the focus; the page's own stays where it was, fully visible. The page
-  // hears first that it has the focus, as when its full screen hands it over (the driver's
-  // session gives it none of its own).
+  // A new window takes the focus; the page's own stays where it was, fully visible. With no
+  // window manager on the display the X input focus goes nowhere by itself, and a window the
+  // driver opens does not take it: xdotool gives it to the page's window (the session starts
+  // without it), then to the new one, set beside the page. The page hears a real focus, then a
+  // real blur.
   async loseFocus() {
-    await this.page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
-    const own = await this.driver.call('GET', '/window');
+    const own = await this.xDisplay.windows('MiniBrowser');
+    if (own.length !== 1) {
+      throw new Error(`the page's window not found: MiniBrowser has ${own.length} windows`);
+    }
+    await this.xDisplay.xdotool('windowfocus', own[0]);
+    await this.page.waitForFunction(() => document.hasFocus(), {timeout: 10000});
+    const handle = await this.driver.call('GET', '/window');
     await this.driver.call('POST', '/window/new', {type: 'window'});
-    await this.driver.call('POST', '/window', {handle: own});
+    await this.driver.call('POST', '/window', {handle});
+    const end = Date.now() + 10000;
+    let other;
+    while (!(other = (await this.xDisplay.windows('MiniBrowser')).find((id) => id !== own[0]))) {
+      if (Date.now() > end) {
+        throw new Error('the new window did not show');
+      }
+      await sleep(100);
+    }
+    const width = (await this.xDisplay.xdotool('getwindowgeometry', '--shell', own[0]))
+        .match(/^WIDTH=(\d+)$/m)[1];
+    await this.xDisplay.xdotool('windowmove', '--sync', other, width, '0');
+    await this.xDisplay.xdotool('windowfocus', other);
+    await this.page.waitForFunction(() => !document.hasFocus(), {timeout: 10000});
   }
 
   async newWindowUrl(action) {

@@ -262,7 +262,14 @@ const flows = [
     profiles: phoneOnly,
     async run({session, page, driver}) {
       await driver.toMenu();
+      // A page that never heard its focus go would keep running on the fault as well.
+      await page.evaluate(() => {
+        window.blursHeard = 0;
+        window.addEventListener('blur', () => ++window.blursHeard);
+      });
       await session.loseFocus();
+      assert.ok(await page.evaluate(() => window.blursHeard > 0),
+                'the page heard no blur: its focus never left');
       assert.equal(await page.evaluate(() => document.visibilityState), 'visible');
       await sleep(exitAfterMs + 3000);
       assert.ok(!(await closedShows(page)), 'the app ended while its page was visible');
