@@ -64,7 +64,23 @@ Module['colouringRunLoop'] = function (loop) {
   Module['colouringWake'] = function () {
     if (!soon && !over) {
       soon = true;
-      queueMicrotask(fromWake);
+      if (!held) {
+        queueMicrotask(fromWake);
+      }
+    }
+  };
+  // The page's own touch listener pushes a move's events and then runs the step itself, as
+  // the microtask would have right after it.
+  var held = false;
+  Module['colouringPushing'] = function (push, event) {
+    held = true;
+    try {
+      push(event);
+    } finally {
+      held = false;
+    }
+    if (soon) {
+      step();
     }
   };
   Module['colouringLoopOver'] = function () {
@@ -75,6 +91,9 @@ Module['colouringRunLoop'] = function (loop) {
   step();
 };
 Module['colouringWake'] = function () {};
+Module['colouringPushing'] = function (push, event) {
+  push(event);
+};
 
 // SDL's audio mixes on the page's main thread every 23 ms, silence or not (the app keeps a
 // silent loop playing). Between the sounds one can hear, the browser's AudioContext rests;
