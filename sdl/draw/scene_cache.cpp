@@ -20,9 +20,11 @@ bool SceneCache::beginRepaint() {
       unavailable_ = true;
       return false;
     }
-    // Copied one texel to one pixel and replacing the screen: the same pixels as drawing
-    // the objects straight onto it.
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    // Copied one texel to one pixel over the screen: the same pixels as drawing the objects
+    // straight onto it. Every texel is opaque (the repaint starts with a clear to the opaque
+    // background, and blending keeps it opaque), so blending it replaces what is under it,
+    // and the frame's two copies share one blend state: no state calls between them.
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     width_ = w;
     height_ = h;

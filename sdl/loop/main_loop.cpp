@@ -137,16 +137,22 @@ void MainLoop::frameIfDue() {
   // A display tick may have entered a screen of another family.
   refitIfResized();
   frameDue_.reset();
-  if (holdsFrame() || !needsFrame()) {
+  if (holdsFrame()) {
     return;
   }
+  // The clock read once for what is decided before the frame and once after it: on the web
+  // each read is a call out to the page.
   const double now = nowMs();
+  if (!needsFrame(now)) {
+    return;
+  }
   const double due = frameClock_.nextFrameAt(now);
   if (due <= now) {
     drawFrame();
-    if (cheer_.wantsFrame(nowMs())) {
+    const double drawn = nowMs();
+    if (cheer_.wantsFrame(drawn)) {
       // The cheer plays on by itself: the loop wakes for its next frame.
-      frameDue_ = frameClock_.nextFrameAt(nowMs());
+      frameDue_ = frameClock_.nextFrameAt(drawn);
     }
   } else {
     frameDue_ = due;
@@ -277,7 +283,7 @@ void MainLoop::runDue() {
   }
 }
 
-bool MainLoop::needsFrame() {
+bool MainLoop::needsFrame(double now) {
   const auto& root = platform_.sdlDisplay().root();
   const bool changed = root.revision() != drawnRevision_;
   if (pressedControl(root) != drawnPressed_) {
@@ -286,8 +292,8 @@ bool MainLoop::needsFrame() {
   if (overlay_.takeChanged()) {
     fullRedraw_ = true;
   }
-  cheer_.follow(root, overlay_.coversScreen(), nowMs());
-  if (cheer_.wantsFrame(nowMs())) {
+  cheer_.follow(root, overlay_.coversScreen(), now);
+  if (cheer_.wantsFrame(now)) {
     fullRedraw_ = true;
   }
   return fullRedraw_ || changed;

@@ -60,7 +60,7 @@ class MainLoop : public host::Loop {
   bool holdsFrame() const;
   void refit();
   void refitIfResized();
-  bool needsFrame();
+  bool needsFrame(double now);
   void frameIfDue();
   void drawFrame();
   // Every pixel drawn again, for a renderer that does not keep the last frame.

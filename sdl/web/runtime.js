@@ -6,43 +6,94 @@
 // the turn that brought it), at the time the loop asked for, and at the next animation frame
 // where what falls due is a frame (or a little later, while the page is hidden and has none).
 // Nothing is asked for while nothing is due; the page shown again wakes the loop (page.js).
+// A step may come early (a timer kept from before); it then asks again for what is still due.
 Module['colouringRunLoop'] = function (loop) {
   var timer = 0;
+  var timerAt = 0;
   var frame = 0;
   var soon = false;
   var over = false;
   function step() {
     soon = false;
-    clearTimeout(timer);
-    timer = 0;
-    cancelAnimationFrame(frame);
-    frame = 0;
     if (!over) {
       Module['_colouring_step'](loop);
     }
   }
-  Module['colouringSchedule'] = function (inMs, forFrame) {
-    if (forFrame) {
-      frame = requestAnimationFrame(step);
-      // A hidden page has no animation frames, and the loop's timers (the exit timer of a
-      // page in the background) must still run: the step comes a little later anyway.
-      timer = setTimeout(step, inMs + 100);
-    } else if (inMs >= 0) {
-      timer = setTimeout(step, inMs);
+  function fromTimer() {
+    timer = 0;
+    step();
+  }
+  function fromFrame() {
+    frame = 0;
+    step();
+  }
+  function fromWake() {
+    if (soon) {
+      step();
     }
+  }
+  // A frame or a timer already asked for is kept where it comes as early as the one asked
+  // for now: a finger's moves come faster than frames, and each asked for both again.
+  Module['colouringSchedule'] = function (inMs, forFrame) {
+    if (forFrame && !frame) {
+      frame = requestAnimationFrame(fromFrame);
+    } else if (!forFrame && frame) {
+      cancelAnimationFrame(frame);
+      frame = 0;
+    }
+    // A hidden page has no animation frames, and the loop's timers (the exit timer of a
+    // page in the background) must still run: the step comes a little later anyway.
+    var timerIn = forFrame ? inMs + 100 : inMs;
+    if (timerIn < 0) {
+      if (timer) {
+        clearTimeout(timer);
+        timer = 0;
+      }
+      return;
+    }
+    var at = performance.now() + timerIn;
+    if (timer && timerAt <= at) {
+      return;
+    }
+    if (timer) {
+      clearTimeout(timer);
+    }
+    timer = setTimeout(fromTimer, timerIn);
+    timerAt = at;
   };
   Module['colouringWake'] = function () {
     if (!soon && !over) {
       soon = true;
-      queueMicrotask(step);
+      if (!held) {
+        queueMicrotask(fromWake);
+      }
+    }
+  };
+  // The page's own touch listener pushes a move's events and then runs the step itself, as
+  // the microtask would have right after it.
+  var held = false;
+  Module['colouringPushing'] = function (push, event) {
+    held = true;
+    try {
+      push(event);
+    } finally {
+      held = false;
+    }
+    if (soon) {
+      step();
     }
   };
   Module['colouringLoopOver'] = function () {
     over = true;
+    clearTimeout(timer);
+    cancelAnimationFrame(frame);
   };
   step();
 };
 Module['colouringWake'] = function () {};
+Module['colouringPushing'] = function (push, event) {
+  push(event);
+};
 
 // SDL's audio mixes on the page's main thread every 23 ms, silence or not (the app keeps a
 // silent loop playing). Between the sounds one can hear, the browser's AudioContext rests;

@@ -23,20 +23,26 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
   }
 
   var phases = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 2};
-  function fingers(event) {
+  function push(event) {
     var phase = phases[event.type];
     var box = canvasPlace();
     if (box.width <= 0 || box.height <= 0) {
       return;
     }
-    for (var i = 0; i < event.changedTouches.length; ++i) {
-      var touch = event.changedTouches[i];
+    var touches = event.changedTouches;
+    var count = touches.length;
+    for (var i = 0; i < count; ++i) {
+      var touch = touches[i];
       Module['_colouring_touch'](phase, touch.identifier, (touch.clientX - box.left) / box.width,
                                  (touch.clientY - box.top) / box.height, windowId);
     }
     if (phase === 2 && event.cancelable) {
       event.preventDefault();
     }
+  }
+  // The step the events ask for runs at once, after all of them (runtime.js).
+  function fingers(event) {
+    Module['colouringPushing'](push, event);
   }
   ['touchstart', 'touchmove'].forEach(function (type) {
     canvas.addEventListener(type, fingers, {passive: true});
