@@ -115,8 +115,11 @@ std::string runCase(const FaultCase& c) {
   got.oldLeftWhole = before.exists && snapshot(file) == before;
   std::string result = describe(got);
   std::error_code ec;
-  if (fs::exists(file.string() + ".tmp", ec)) {
-    result += ", temporary file left";
+  const std::string temporaryStart = std::string(".") + kStoreName + ".json.";
+  for (const auto& entry : fs::directory_iterator(entryOf(folder), ec)) {
+    if (entry.path().filename().string().starts_with(temporaryStart)) {
+      result += ", temporary file left";
+    }
   }
   if (c.repair) {
     c.repair(folder, file);
