@@ -120,9 +120,9 @@ std::optional<std::string> InvariantChecker::checkOutput(const std::string& outp
 std::optional<std::string> InvariantChecker::checkStore(colouring_sim::ScriptRunner& runner,
                                                         bool launched) {
   const auto& content =
-      runner.platform().simStore().store(std::string(unlock::kStoreName)).content();
+      runner.platform().simStore().store(std::string(unlock::kStoreName)).values();
   std::optional<double> now;
-  for (const auto& [key, value] : content.values) {
+  for (const auto& [key, value] : content) {
     if (key != unlock::kStampKey) {
       return "the store holds a key other than now: " + key;
     }
@@ -311,7 +311,7 @@ std::optional<std::string> InvariantChecker::checkMenu(const Screen& s) const {
   if (lastRow_ != s.row) {
     // Every menu entry computes the age afresh from the store and the clock.
     const auto& values =
-        s.runner.platform().simStore().store(std::string(unlock::kStoreName)).content().values;
+        s.runner.platform().simStore().store(std::string(unlock::kStoreName)).values();
     auto now = values.find(unlock::kStampKey);
     double expected =
         now == values.end() ? std::nan("") : s.runner.platform().simClock().nowMs() - now->second;
