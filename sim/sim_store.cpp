@@ -1,11 +1,11 @@
 #include "sim/sim_store.h"
 
-#include "platform/number_text.h"
+#include "unlock/number_text.h"
 
 namespace sim {
 
 void SimStore::writeNumber(std::string_view key, double value) {
-  transcript_.line("store write " + std::string(key) + " " + platform::formatNumber(value));
+  transcript_.line("store write " + std::string(key) + " " + unlock::formatNumber(value));
   StoreRules::writeNumber(key, value);
 }
 
