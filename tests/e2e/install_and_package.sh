@@ -14,7 +14,7 @@ tool=$2
 id=$3
 if [ -z "${INSTALL_AND_PACKAGE_INSIDE:-}" ]; then
   export INSTALL_AND_PACKAGE_INSIDE=1
-  exec xvfb-run -a -n 181 -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  exec "$(dirname "$0")/x_display.sh" 1280x1024 "$0" "$@"
 fi
 
 # shellcheck source=app_session.sh
