@@ -24,6 +24,7 @@
 #include "sdl/start/asset_check.h"
 #include "sdl/start/command_line.h"
 #include "sdl/start/display_check.h"
+#include "sdl/start/stderr_silenced.h"
 #include "sdl/window/app_window.h"
 #include "sdl/window/window_icon.h"
 
@@ -118,7 +119,13 @@ std::unique_ptr<RunningApp> start(const std::filesystem::path& assets, sdl::Wind
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return nullptr;
   }
-  const bool videoStarted = sdl::displayNamed() ? started : runtime->startVideo();
+  // With no display named the video start is only a try of whatever drivers are left, and
+  // what their libraries print on the way is not heard: the app's own line below says it.
+  bool videoStarted = started;
+  if (!sdl::displayNamed()) {
+    const sdl::StderrSilenced quiet;
+    videoStarted = runtime->startVideo();
+  }
   if (auto noDisplay = sdl::noDisplayProblem(videoStarted)) {
     std::fprintf(stderr, "colouring-book: %s\n", noDisplay->c_str());
     return nullptr;
