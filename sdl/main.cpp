@@ -121,11 +121,9 @@ std::unique_ptr<RunningApp> start(const std::filesystem::path& assets, sdl::Wind
   }
   // With no display named the video start is only a try of whatever drivers are left, and
   // what their libraries print on the way is not heard: the app's own line below says it.
-  bool videoStarted = started;
-  if (!sdl::displayNamed()) {
-    const sdl::StderrSilenced quiet;
-    videoStarted = runtime->startVideo();
-  }
+  const bool videoStarted =
+      sdl::displayNamed() ? started
+                          : sdl::withStderrSilenced([&runtime] { return runtime->startVideo(); });
   if (auto noDisplay = sdl::noDisplayProblem(videoStarted)) {
     std::fprintf(stderr, "colouring-book: %s\n", noDisplay->c_str());
     return nullptr;

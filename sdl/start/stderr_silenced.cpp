@@ -7,27 +7,24 @@
 
 namespace sdl {
 
-StderrSilenced::StderrSilenced() {
+bool withStderrSilenced(const std::function<bool()>& step) {
   std::fflush(stderr);
   const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (nowhere < 0) {
-    return;
+  int saved = nowhere < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (saved >= 0 && ::dup2(nowhere, STDERR_FILENO) < 0) {
+    ::close(saved);
+    saved = -1;
   }
-  saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-  if (saved_ >= 0 && ::dup2(nowhere, STDERR_FILENO) < 0) {
-    ::close(saved_);
-    saved_ = -1;
+  if (nowhere >= 0) {
+    ::close(nowhere);
   }
-  ::close(nowhere);
-}
-
-StderrSilenced::~StderrSilenced() {
-  if (saved_ < 0) {
-    return;
+  const bool result = step();
+  if (saved >= 0) {
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
   }
-  std::fflush(stderr);
-  ::dup2(saved_, STDERR_FILENO);
-  ::close(saved_);
+  return result;
 }
 
 }  // namespace sdl
