@@ -112,15 +112,16 @@ std::unique_ptr<RunningApp> start(const std::filesystem::path& assets, sdl::Wind
   {
     const sdl::ComposeTableSkipped noComposeTable;
     auto check = sdl::startAssetCheck(assets, std::move(needed.drawings), std::move(needed.sounds));
-    started = sdl::displayNamed() && runtime->startVideo();
+    started = sdl::displayNamed() &&
+              sdl::withStderrSilenced([&runtime] { return runtime->startVideo(); });
     problem = check.get();
   }
   if (problem) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return nullptr;
   }
-  // With no display named the video start is only a try of whatever drivers are left, and
-  // what their libraries print on the way is not heard: the app's own line below says it.
+  // Whether a display is named or not, what the video drivers' libraries print while SDL
+  // tries them is not heard: when none starts, the app's own line below says so.
   const bool videoStarted =
       sdl::displayNamed() ? started
                           : sdl::withStderrSilenced([&runtime] { return runtime->startVideo(); });
