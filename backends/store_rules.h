@@ -49,6 +49,7 @@ class StoreRules : public platform::Store {
   // Looks for a save made elsewhere before the numbers are used.
   virtual void hearSaves() const {}
 
+  // Changed by a look too, when that hears of a save made elsewhere.
   mutable StoreValues values_;
   std::optional<std::string> readFailure_;
   // The size of what it holds, worked out when asked after writes changed it.
