@@ -8,6 +8,18 @@ const std::array<platform::BoundControl<AppController>, 1> AppController::kBound
     {"title", "buttonColorStart", &AppController::buttonColorStart},
 }};
 
+// clang-format off
+const std::array<AppController::Entry, screens::kKinds.size()> AppController::kEntries{{
+    {Kind::title,      [](AppController& c, const screens::Position&) { c.startUp(); }},
+    {Kind::clear,      [](AppController& c, const screens::Position&) { c.enterClearStep(); }},
+    {Kind::menu,       [](AppController& c, const screens::Position&) { c.enterMenu(); }},
+    {Kind::page,       [](AppController& c, const screens::Position& p) { c.enterColorPage(p); }},
+    {Kind::transition, [](AppController& c, const screens::Position&) {
+                         c.page_.enterTransitionStep(); }},
+    {Kind::end,        [](AppController& c, const screens::Position&) { c.enterEndScreen(); }},
+}};
+// clang-format on
+
 AppController::AppController(platform::Platform& platform)
     : platform_(platform),
       controls_(platform.display().root(), liveness_.guard()),
@@ -29,25 +41,11 @@ void AppController::entered(std::size_t row) {
   clock_.bindControls(controls_);
   page_.bindControls(p);
   end_.bindControls();
-  switch (p.kind) {
-    case Kind::title:
-      startUp();
-      break;
-    case Kind::clear:
-      enterClearStep();
-      break;
-    case Kind::menu:
-      enterMenu();
-      break;
-    case Kind::page:
-      enterColorPage(p);
-      break;
-    case Kind::transition:
-      page_.enterTransitionStep();
-      break;
-    case Kind::end:
-      enterEndScreen();
-      break;
+  for (const Entry& entry : kEntries) {
+    if (entry.kind == p.kind) {
+      entry.enter(*this, p);
+      return;
+    }
   }
 }
 

@@ -42,6 +42,13 @@ class AppController {
 
   static const std::array<platform::BoundControl<AppController>, 1> kBoundControls;
 
+  // What entering a position of one kind runs: one row for each kind.
+  struct Entry {
+    screens::Kind kind;
+    void (*enter)(AppController& controller, const screens::Position& position);
+  };
+  static const std::array<Entry, screens::kKinds.size()> kEntries;
+
   ControllerState state() const;
   const screens::ScreenTable& screenTable() const { return walk_.table(); }
 

@@ -47,30 +47,17 @@ platform::ScreenRequest screenRequest(const Position& p) {
   platform::ScreenRequest screen;
   screen.sequence = p.sequence;
   screen.index = p.index;
-  screen.kind = std::string(kindName(p.kind));
+  const KindRow& kind = kindRow(p.kind);
+  screen.kind = std::string(kind.name);
+  screen.layout = std::string(kind.layout);
   screen.label = p.label;
   if (p.category != nullptr) {
     screen.category = std::string(p.category->name);
     screen.page = p.page;
   }
-  switch (p.kind) {
-    case Kind::title:
-      screen.layout = "title";
-      break;
-    case Kind::menu:
-      screen.layout = "menu";
-      break;
-    case Kind::page:
-      screen.layout = "page";
-      screen.substitutions[kNextPlaceholder] = nextButtonName(*p.category, p.page);
-      screen.substitutions[kPicturePlaceholder] = pictureFile(p.category->name, p.page);
-      break;
-    case Kind::end:
-      screen.layout = "end";
-      break;
-    case Kind::clear:
-    case Kind::transition:
-      break;
+  if (kind.fillsPlaceholders) {
+    screen.substitutions[kNextPlaceholder] = nextButtonName(*p.category, p.page);
+    screen.substitutions[kPicturePlaceholder] = pictureFile(p.category->name, p.page);
   }
   return screen;
 }

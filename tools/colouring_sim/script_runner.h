@@ -37,6 +37,9 @@ class ScriptRunner {
   // True once any line was an error.
   bool failed() const { return failed_; }
 
+  // Each command as a script writes it, e.g. "drag X1 Y1 X2 Y2 [N]", in the table's order.
+  static std::vector<std::string> commandSyntax();
+
   bool running() const { return controller_ != nullptr; }
   const app::AppController* controller() const { return controller_.get(); }
   sim::SimPlatform& platform() { return platform_; }
@@ -49,13 +52,15 @@ class ScriptRunner {
     int number;
     std::size_t args() const { return words.size() - 1; }
   };
-  // A command word, how many arguments it takes, and what it does.
+  // A command word, how many arguments it takes, what it does, and its arguments as the
+  // help and the script language's reference write them.
   struct Command {
     std::string_view word;
     std::size_t minArgs;
     std::size_t maxArgs;
     bool runsAfterExit;  // only relaunch: after the app ends the others are skipped
     void (ScriptRunner::*run)(const Line& line);
+    std::string_view arguments = "";
   };
   static const std::vector<Command> kCommands;
 

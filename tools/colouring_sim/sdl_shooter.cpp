@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/required_objects.h"
-#include "render/stroke_source.h"
+#include "render/stroke_canvas.h"
 #include "scene/layout_library.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/cheer.h"
