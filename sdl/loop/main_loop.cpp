@@ -40,13 +40,11 @@ MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController&
       controller_(controller),
       art_(art),
       trace_(trace),
-      painter_(window.renderer.get(), art),
-      strokeTexture_(window.renderer.get()),
-      sceneCache_(window.renderer.get()),
+      policy_(framePolicyFor(window.rendererName)),
+      frame_(window.renderer.get(), art, policy_, &overlay_),
       // Held, the chord ends the app as closing the window does.
       exitChord_(platform.loopTimers(), [this] { quit_ = true; }),
       wait_(window.window.get()) {
-  keepsFrame_ = window.rendererName == "software";
   frameClock_.setRefreshRate(displayRefreshHz(window.window.get()));
   frameClock_.useVsync(window.vsync);
   strokes_.attach(platform_.sdlDisplay().root());
@@ -69,7 +67,7 @@ WindowSize MainLoop::windowSize() const {
 }
 
 void MainLoop::refit() {
-  host::windowSized(window_.window.get(), keepsFrame_);
+  host::windowSized(window_.window.get(), policy_ == FramePolicy::keepsLast);
   const WindowSize size = windowSize();
   auto& display = platform_.sdlDisplay();
   // The next screen is laid out for the window as it is now.
@@ -95,7 +93,7 @@ void MainLoop::refit() {
   screenPixels(window_.window.get(), size, screenWidthPx, screenHeightPx);
   strokeBuffer_ = StrokeBuffer::forFit(fit_, screenWidthPx, screenHeightPx);
   strokes_.resize(strokeBuffer_.widthPx, strokeBuffer_.heightPx, strokeBuffer_.scale, 0, 0);
-  strokeTexture_.drop();
+  frame_.strokesResized();
 }
 
 void MainLoop::refitIfResized() {
@@ -150,7 +148,7 @@ void MainLoop::frameIfDue() {
   if (due <= now) {
     drawFrame();
     const double drawn = nowMs();
-    if (cheer_.wantsFrame(drawn)) {
+    if (frame_.wantsFrame(drawn)) {
       // The cheer plays on by itself: the loop wakes for its next frame.
       frameDue_ = frameClock_.nextFrameAt(drawn);
     }
@@ -205,9 +203,7 @@ void MainLoop::handle(const SDL_Event& event) {
       return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      art_.clear();
-      strokeTexture_.drop();
-      sceneCache_.drop();
+      frame_.texturesLost();
       fullRedraw_ = true;
       return;
     default:
@@ -292,37 +288,25 @@ bool MainLoop::needsFrame(double now) {
   if (overlay_.takeChanged()) {
     fullRedraw_ = true;
   }
-  cheer_.follow(root, overlay_.coversScreen(), now);
-  if (cheer_.wantsFrame(now)) {
+  frame_.follow(root, overlay_.coversScreen(), now);
+  if (frame_.wantsFrame(now)) {
     fullRedraw_ = true;
   }
   return fullRedraw_ || changed;
 }
 
 void MainLoop::drawFrame() {
-  frameClock_.frameStarted(nowMs());
+  const double now = nowMs();
+  frameClock_.frameStarted(now);
   auto& root = platform_.sdlDisplay().root();
-  const scene::PixelRect dirty = strokes_.takeDirty();
-  strokeTexture_.upload(strokes_.canvas(), dirty);
   const bool sceneChanged = changes_.takeWholeFrame() || fullRedraw_;
-  const bool whole = sceneChanged || !keepsFrame_;
-  const scene::PixelRect changed = strokeBuffer_.toWindow(dirty, fit_.stageBox());
-  const SDL_Rect clip{changed.x, changed.y, changed.w, changed.h};
-  if (!keepsFrame_) {
-    paintAfresh(root, sceneChanged);
-  } else if (whole || !dirty.empty()) {
-    painter_.paint(root, platform_.sdlDisplay().background(), fit_, &strokeTexture_,
-                   whole ? nullptr : &clip);
-    cheer_.paint(window_.renderer.get(), art_, fit_, nowMs());
-    overlay_.paint(window_.renderer.get(), art_, fit_);
-    SDL_RenderSetClipRect(window_.renderer.get(), nullptr);
-    art_.endFrame();
-  }
+  const std::optional<SDL_Rect> changed =
+      frame_.paint({root, platform_.sdlDisplay().background(), fit_, strokes_.canvas(),
+                    strokeBuffer_, strokes_.takeDirty(), sceneChanged, now});
   if (trace_ != nullptr) {
     trace_->drawn(window_.renderer.get());
   }
-  // Where the window keeps the last frame, only the clip rectangle changed.
-  presentFrame(window_.window.get(), window_.renderer.get(), whole ? nullptr : &clip);
+  presentFrame(window_.window.get(), window_.renderer.get(), changed ? &*changed : nullptr);
   host::framePresented();
   frameClock_.presentReturned(nowMs());
   if (trace_ != nullptr) {
@@ -331,28 +315,6 @@ void MainLoop::drawFrame() {
   drawnRevision_ = root.revision();
   drawnPressed_ = pressedControl(root);
   fullRedraw_ = false;
-}
-
-void MainLoop::paintAfresh(const scene::RootView& root, bool sceneChanged) {
-  SDL_Renderer* renderer = window_.renderer.get();
-  const std::uint32_t background = platform_.sdlDisplay().background();
-  if (!sceneChanged && sceneCache_.holdsScreen()) {
-    // A stroke's move: the kept screen and the strokes over it.
-    sceneCache_.draw();
-    strokeTexture_.draw(fit_);
-  } else if (sceneCache_.beginRepaint()) {
-    painter_.paint(root, background, fit_, nullptr);
-    sceneCache_.endRepaint();
-    sceneCache_.draw();
-    strokeTexture_.draw(fit_);
-    art_.endFrame();
-  } else {
-    painter_.paint(root, background, fit_, &strokeTexture_);
-    art_.endFrame();
-  }
-  cheer_.paint(renderer, art_, fit_, nowMs());
-  overlay_.paint(renderer, art_, fit_);
-  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace sdl

@@ -13,13 +13,10 @@
 #include "app/app_controller.h"
 #include "render/scene_strokes.h"
 #include "sdl/draw/art_cache.h"
-#include "sdl/draw/cheer.h"
+#include "sdl/draw/frame_painter.h"
 #include "sdl/draw/press_look.h"
-#include "sdl/draw/scene_cache.h"
-#include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_buffer.h"
-#include "sdl/draw/stroke_texture.h"
 #include "sdl/host.h"
 #include "sdl/loop/event_wait.h"
 #include "sdl/loop/exit_chord.h"
@@ -63,8 +60,6 @@ class MainLoop : public host::Loop {
   bool needsFrame(double now);
   void frameIfDue();
   void drawFrame();
-  // Every pixel drawn again, for a renderer that does not keep the last frame.
-  void paintAfresh(const scene::RootView& root, bool sceneChanged);
   WindowSize windowSize() const;
 
   AppWindow& window_;
@@ -73,15 +68,10 @@ class MainLoop : public host::Loop {
   app::AppController& controller_;
   ArtCache& art_;
   FrameTrace* trace_;
-  ScenePainter painter_;
   render::SceneStrokes strokes_;
   SceneChanges changes_;
-  // SDL's software renderer draws straight into the window's surface, which keeps the last
-  // frame: a stroke's move then redraws only the pixels it changed.
-  bool keepsFrame_ = false;
-  StrokeTexture strokeTexture_;
-  SceneCache sceneCache_;
-  Cheer cheer_;
+  FramePolicy policy_;  // whether the window keeps the last frame
+  FramePainter frame_;
   PointerInput input_;
   ExitChord exitChord_;
   EventWait wait_;
