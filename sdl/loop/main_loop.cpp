@@ -176,13 +176,11 @@ host::NextStep MainLoop::nextStep(double now) const {
 }
 
 bool MainLoop::holdsFrame() const {
-  // A transition step shows nothing for one display tick: presenting that would flash the
+  // A step that shows nothing of its own lasts one display tick: presenting it would flash the
   // bare background between two pages. The old page stays up instead, and the next page's
   // set-up, one tick later, brings the frame that follows. Only while play goes on: a step
   // that stayed would never be drawn.
-  const app::ControllerState state = controller_.state();
-  return state.playing && state.position != nullptr &&
-         state.position->kind == screens::Kind::transition;
+  return controller_.state().playing && platform_.sdlDisplay().keepsScreenBefore();
 }
 
 void MainLoop::handle(const SDL_Event& event) {
