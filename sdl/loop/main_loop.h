@@ -1,16 +1,17 @@
-// The app's one thread: SDL events, the loop's timers, the 60 Hz display tick while the
-// controller plays on, and a redraw only when something on screen changed, at most once per
-// refresh of the display. Pointer events reach the controller as they come; only the drawing
-// waits for the frame. It runs one step at a time, when its host calls it: the desktop
-// sleeps between the steps until the next event or deadline, a page's browser schedules them.
+// The app's one thread on SDL: the window's events in, and frames out, drawn by the frame
+// painter, with the deciding loop (loop/) choosing when: the loop's timers, the 60 Hz display
+// tick while the controller plays on, and a redraw only when something on screen changed, at
+// most once per refresh of the display. Pointer events reach the controller as they come;
+// only the drawing waits for the frame. It runs one step at a time, when its host calls it:
+// the desktop sleeps between the steps until the next event or deadline, a page's browser
+// schedules them.
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <optional>
-
 #include "app/app_controller.h"
+#include "loop/deciding_loop.h"
+#include "loop/loop_window.h"
 #include "render/scene_strokes.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/frame_painter.h"
@@ -20,7 +21,6 @@
 #include "sdl/host.h"
 #include "sdl/loop/event_wait.h"
 #include "sdl/loop/exit_chord.h"
-#include "sdl/loop/frame_clock.h"
 #include "sdl/loop/frame_trace.h"
 #include "sdl/loop/scene_changes.h"
 #include "sdl/loop/sdl_platform.h"
@@ -31,7 +31,7 @@
 
 namespace sdl {
 
-class MainLoop : public host::Loop {
+class MainLoop : public host::Loop, private loop::LoopWindow {
  public:
   MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller, ArtCache& art,
            FrameTrace* trace);
@@ -50,22 +50,24 @@ class MainLoop : public host::Loop {
   void pointer(const PointerAction& action);
   void windowEvent(const SDL_WindowEvent& event);
   void apply(Activity activity);
-  void runDue();
-  void scheduleTick(double now);
-  host::NextStep nextStep(double now) const;
-  // Between two pages the screen keeps the old page until the new one is drawn.
-  bool holdsFrame() const;
-  void refit();
-  void refitIfResized();
-  bool needsFrame(double now);
-  void frameIfDue();
-  void drawFrame();
   WindowSize windowSize() const;
+
+  // The window as the deciding loop sees it.
+  double nowMs() override;
+  void runTimers() override;
+  std::optional<double> timerDueIn(double now) override;
+  bool stageChanged() const override;
+  bool sized() override;
+  void abandonPress() override { input_.abandonPress(); }
+  void fitted() override;
+  bool keepsScreenBefore() const override;
+  bool wantsWholeFrame(double now) override;
+  void drawFrame(bool whole, double now) override;
+  bool playsOn(double now) const override { return frame_.wantsFrame(now); }
 
   AppWindow& window_;
   SdlPlatform& platform_;
-  Overlay& overlay_;  // offered each pointer action first, drawn over each frame
-  app::AppController& controller_;
+  Overlay& overlay_;  // offered each pointer action first, painted over each frame
   ArtCache& art_;
   FrameTrace* trace_;
   render::SceneStrokes strokes_;
@@ -77,15 +79,10 @@ class MainLoop : public host::Loop {
   EventWait wait_;
   StageFit fit_;
   StrokeBuffer strokeBuffer_;
-  std::optional<double> tickDue_;
-  FrameClock frameClock_;
-  std::optional<double> frameDue_;  // when the frame that shows the latest changes may start
-  std::uint64_t drawnRevision_ = 0;
   // The control drawn pressed in the last frame: a press, a release or a finger sliding off
   // a control changes only that, which the scene's revision does not count.
   PressedControl drawnPressed_;
-  bool fullRedraw_ = true;
-  bool resized_ = false;  // a size or display change not yet fitted
+  loop::DecidingLoop decide_;
   bool started_ = false;
   bool quit_ = false;
 };
