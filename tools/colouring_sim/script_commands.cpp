@@ -34,6 +34,8 @@ const std::vector<ScriptRunner::Command> ScriptRunner::kCommands{
     {"dump", 0, 0, false, &ScriptRunner::dump},
     {"shot", 1, 1, false, &ScriptRunner::shot},
     {"display", 2, 2, false, &ScriptRunner::display},
+    {"run", 1, 1, false, &ScriptRunner::runLoop},
+    {"frames", 0, 0, false, &ScriptRunner::frames},
 };
 
 std::optional<double> ScriptRunner::number(const Line& line, std::size_t i) {
