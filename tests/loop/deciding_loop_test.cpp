@@ -27,11 +27,12 @@ std::string linesOf(const std::string& transcript, const std::string& prefix) {
 }
 
 // On the first page, Red chosen, after one run of the loop.
-const std::string kOnAPage =
-    "launch\nclick buttonColorStart\nclick ColorCars\nclick Red\nrun 100\n";
+std::string onAPage() {
+  return "launch\nclick buttonColorStart\nclick ColorCars\nclick Red\nrun 100\n";
+}
 
 TEST(DecidingLoopTest, TheTransitionStepKeepsThePageUpUntilTheNextPageIsDrawn) {
-  const std::string transcript = run(kOnAPage +
+  const std::string transcript = run(onAPage() +
                                      "frames\n"
                                      // Next enters the transition step, playing on: no frame
                                      // until the tick brings the next page.
@@ -50,7 +51,7 @@ TEST(DecidingLoopTest, TheTransitionStepKeepsThePageUpUntilTheNextPageIsDrawn) {
 // A stroke under way when the window changes size ends where the finger was, as a release
 // there; the rest of that touch draws nothing, and the next press draws again.
 TEST(DecidingLoopTest, ARefitUnderAFingerEndsItsStrokeAndDropsTheRestOfTheTouch) {
-  const std::string transcript = run(kOnAPage +
+  const std::string transcript = run(onAPage() +
                                      "press 300 300\nmove 320 300\n"
                                      "display 1400 800\nrun 20\n"
                                      "move 400 300\nrelease 400 300\ndump\n"
@@ -63,21 +64,21 @@ TEST(DecidingLoopTest, ARefitUnderAFingerEndsItsStrokeAndDropsTheRestOfTheTouch)
 
 TEST(DecidingLoopTest, AWindowThatKeepsItsSizeEndsNoStroke) {
   const std::string transcript =
-      run(kOnAPage + "press 300 300\nmove 320 300\nrun 20\nmove 340 300\ndump\n");
+      run(onAPage() + "press 300 300\nmove 320 300\nrun 20\nmove 340 300\ndump\n");
   EXPECT_EQ(linesOf(transcript, "stroke "), "stroke Red FF0000 2\n");
 }
 
 // Moves reach the app as they come, but frames go out at most once per refresh: a burst
 // between two steps is one frame, and moves every 2 ms for 100 ms are six or seven frames.
 TEST(DecidingLoopTest, FramesFollowTheRefreshNotTheMoves) {
-  std::string burst = kOnAPage + "press 300 300\n";
+  std::string burst = onAPage() + "press 300 300\n";
   for (int i = 1; i <= 20; ++i) {
     burst += "move " + std::to_string(300 + i) + " 300\n";
   }
   burst += "run 1\nframes\n";
   EXPECT_EQ(linesOf(run(burst), "frames"), "frames presented 2 held 0 ticks 0\n");
 
-  std::string steady = kOnAPage + "press 300 300\n";
+  std::string steady = onAPage() + "press 300 300\n";
   for (int i = 1; i <= 50; ++i) {
     steady += "move " + std::to_string(300 + i) + " 300\nrun 2\n";
   }
@@ -91,7 +92,7 @@ TEST(DecidingLoopTest, FramesFollowTheRefreshNotTheMoves) {
 // A tick that falls due while the loop is not stepped (a `wait`) runs once when it next steps,
 // not once for each refresh it missed; a staying screen asks for no ticks at all.
 TEST(DecidingLoopTest, ALateTickDoesNotMakeUpForTheOnesItMissed) {
-  const std::string transcript = run(kOnAPage +
+  const std::string transcript = run(onAPage() +
                                      "run 500\nframes\n"
                                      "click Next_Color2\nrun 1\nwait 200\nrun 1\nframes\n");
   EXPECT_EQ(linesOf(transcript, "frames"),
