@@ -23,7 +23,9 @@ const std::array<AppController::Entry, screens::kKinds.size()> AppController::kE
 AppController::AppController(platform::Platform& platform)
     : platform_(platform),
       controls_(platform.display().root(), liveness_.guard()),
-      walk_(platform.display(), [this](std::size_t row) { entered(row); }),
+      walk_(
+          platform.display(), [this](std::size_t row) { entered(row); },
+          [this](std::size_t row) { left(row); }),
       ads_({platform.ads(), platform.log(), walk_, liveness_.guard()}),
       clock_({platform.store(), platform.clock(), platform.log()}),
       menu_({controls_, platform.audio(), walk_}),
@@ -33,6 +35,12 @@ AppController::AppController(platform::Platform& platform)
                 ads_.destroyAdView();
               }
             }}) {}
+
+void AppController::left(std::size_t row) {
+  if (walk_.table().at(row).kind == Kind::page) {
+    page_.leave();
+  }
+}
 
 void AppController::entered(std::size_t row) {
   const screens::Position& p = walk_.table().at(row);

@@ -55,6 +55,8 @@ class AppController {
  private:
   // A position became current: its controls are bound, then its entry action runs.
   void entered(std::size_t row);
+  // A position stops being current, before the next one is shown: its clean-up runs.
+  void left(std::size_t row);
   void enterMenu();
   void enterColorPage(const screens::Position& page);
   void enterEndScreen();

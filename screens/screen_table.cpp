@@ -17,7 +17,7 @@ ScreenTable::ScreenTable() {
       std::string pageLabel = (first && page == 1) ? "Color1" : "";
       positions_.push_back({seq, index++, Kind::page, &category, page, pageLabel});
       positions_.push_back(
-          {seq, index++, Kind::transition, &category, page, transitionLabel(category, page)});
+          {seq, index++, Kind::transition, &category, page, transitionLabel(category, page), true});
     }
     positions_.push_back({seq, index++, Kind::end, &category, 0, ""});
   }

@@ -55,6 +55,9 @@ struct Position {
   const Category* category = nullptr;  // a row of kCategories, or none
   int page = 0;                        // the page number for pages and transitions, 0 otherwise
   std::string label;
+  // The step shows nothing of its own for the one tick it lasts: the window keeps the screen
+  // before it up, where a frame of bare background would flash between two pages.
+  bool keepsScreenBefore = false;
 };
 
 // A target of a move: a label, or a sequence and an index.

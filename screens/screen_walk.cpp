@@ -6,13 +6,13 @@
 
 namespace screens {
 
-ScreenWalk::ScreenWalk(platform::Display& display, Entered entered)
-    : display_(display), entered_(std::move(entered)) {}
+ScreenWalk::ScreenWalk(platform::Display& display, Entered entered, Left left)
+    : display_(display), entered_(std::move(entered)), left_(std::move(left)) {}
 
 void ScreenWalk::launch() {
-  current_ = 0;
+  shown_ = false;
   playing_ = true;
-  enter(current_);
+  moveTo(0);
 }
 
 void ScreenWalk::tick() {
@@ -24,8 +24,7 @@ void ScreenWalk::tick() {
     playing_ = false;
     return;
   }
-  current_ = *next;
-  enter(current_);
+  moveTo(*next);
 }
 
 void ScreenWalk::goTo(const Target& target, bool playOn) {
@@ -33,12 +32,16 @@ void ScreenWalk::goTo(const Target& target, bool playOn) {
   if (!row) {
     return;  // every target a handler names is in the table
   }
-  current_ = *row;
   playing_ = playOn;
-  enter(current_);
+  moveTo(*row);
 }
 
-void ScreenWalk::enter(std::size_t row) {
+void ScreenWalk::moveTo(std::size_t row) {
+  if (shown_ && left_) {
+    left_(current_);
+  }
+  shown_ = true;
+  current_ = row;
   display_.showScreen(screenRequest(table_.at(row)));
   entered_(row);
 }
@@ -51,6 +54,7 @@ platform::ScreenRequest screenRequest(const Position& p) {
   screen.kind = std::string(kind.name);
   screen.layout = std::string(kind.layout);
   screen.label = p.label;
+  screen.keepsScreenBefore = p.keepsScreenBefore;
   if (p.category != nullptr) {
     screen.category = std::string(p.category->name);
     screen.page = p.page;

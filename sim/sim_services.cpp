@@ -67,6 +67,14 @@ void SimTimers::advance(double ms, const std::function<bool()>& stop) {
   moveTo(until);
 }
 
+std::optional<double> SimTimers::nextDue() const {
+  std::optional<double> earliest;
+  for (const Pending& pending : pending_) {
+    earliest = std::min(earliest.value_or(pending.due), pending.due);
+  }
+  return earliest;
+}
+
 void SimTimers::moveTo(double time) {
   if (time > now_) {
     clock_.add(time - now_);

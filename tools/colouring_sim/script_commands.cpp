@@ -34,6 +34,8 @@ const std::vector<ScriptRunner::Command> ScriptRunner::kCommands{
     {"dump", 0, 0, false, &ScriptRunner::dump},
     {"shot", 1, 1, false, &ScriptRunner::shot, "FILE"},
     {"display", 2, 2, false, &ScriptRunner::display, "W H"},
+    {"run", 1, 1, false, &ScriptRunner::runLoop, "MS"},
+    {"frames", 0, 0, false, &ScriptRunner::frames},
 };
 
 std::vector<std::string> ScriptRunner::commandSyntax() {

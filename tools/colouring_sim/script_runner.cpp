@@ -34,7 +34,9 @@ ScriptRunner::ScriptRunner(std::ostream& out, const scene::LayoutLibrary& layout
     : ScriptRunner(out, scene::LayoutFamilies::single(layouts)) {}
 
 ScriptRunner::~ScriptRunner() {
-  // The controller goes before the platform it refers to.
+  // The loop goes before the controller it runs, the controller before the platform it
+  // refers to.
+  loop_.reset();
   controller_.reset();
   platform_.simDisplay().root().removeListener(&screenAge_);
 }
@@ -73,10 +75,17 @@ void ScriptRunner::launch() {
   ended_ = false;
   controller_ = std::make_unique<app::AppController>(platform_);
   controller_->launch();
+  window_.reset();
+  loop_ =
+      std::make_unique<loop::DecidingLoop>(*controller_, platform_.simDisplay().root(), window_);
+  loopStarted_ = false;
+  // As the window's loop fits the stage when it is made.
+  loop_->refit();
   afterEvent();
 }
 
 void ScriptRunner::endRun() {
+  loop_.reset();
   controller_.reset();
   platform_.reset(adSettings_);
 }
@@ -89,7 +98,7 @@ void ScriptRunner::afterEvent() {
 }
 
 void ScriptRunner::pointer(scene::PointerEvent event, double x, double y) {
-  if (!controller_) {
+  if (!controller_ || !window_.hears(event)) {
     return;
   }
   platform_.simDisplay().root().pointer(event, {x, y});

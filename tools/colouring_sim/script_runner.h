@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/app_controller.h"
+#include "loop/deciding_loop.h"
 #include "scene/layout_families.h"
 #include "sim/sim_platform.h"
 #include "tools/colouring_sim/screen_age.h"
+#include "tools/colouring_sim/virtual_window.h"
 
 namespace colouring_sim {
 
@@ -80,8 +82,8 @@ class ScriptRunner {
   void afterEvent();
   void pointer(scene::PointerEvent event, double x, double y);
 
-  // The commands, by group: setup_commands.cpp, run_commands.cpp, input_commands.cpp and
-  // inspection_commands.cpp; their table is in script_commands.cpp.
+  // The commands, by group: setup_commands.cpp, run_commands.cpp, input_commands.cpp,
+  // inspection_commands.cpp and loop_commands.cpp; their table is in script_commands.cpp.
   void support(const Line& line);
   void platformName(const Line& line);
   void store(const Line& line);
@@ -98,6 +100,8 @@ class ScriptRunner {
   void dump(const Line& line);
   void shot(const Line& line);
   void display(const Line& line);
+  void runLoop(const Line& line);
+  void frames(const Line& line);
 
   scene::LayoutFamilies families_;
   sim::Transcript transcript_;
@@ -109,6 +113,10 @@ class ScriptRunner {
   std::optional<sim::StoreContent> storeSetUp_;
   bool storeUnreadable_ = false;  // for the next launch only
   std::unique_ptr<app::AppController> controller_;
+  // The app's main loop on the simulated clock, for each launch; only `run` steps it.
+  VirtualWindow window_{platform_, display_};
+  std::unique_ptr<loop::DecidingLoop> loop_;
+  bool loopStarted_ = false;
   Shooter shooter_;
   bool ended_ = false;
   bool failed_ = false;

@@ -68,6 +68,8 @@ void ScriptRunner::display(const Line& line) {
   if (controller_ && !ended_) {
     platform_.simDisplay().useLayoutsFromNextScreen(
         families_.nearest(display_.w, display_.h).layouts);
+    // The window's own size changed too: the loop fits the stage to it at its next step.
+    loop_->resized();
   }
 }
 
