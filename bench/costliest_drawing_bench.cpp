@@ -77,6 +77,22 @@ std::string wildCurves(int curves) {
          R"(" fill="#f00" stroke="#000" stroke-width="49.9" stroke-linejoin="round"/>)";
 }
 
+// Many shapes of a few dozen wide round-joined segments each: each costs little, all together
+// as much as one long one.
+std::string widePolylines(int shapes, int segments, bool filled) {
+  Walk walk;
+  std::string all;
+  for (int k = 0; k < shapes; ++k) {
+    std::string points;
+    for (int i = 0; i <= segments; ++i) {
+      points += number(walk.next(kBoxWidth)) + "," + number(walk.next(kBoxHeight)) + " ";
+    }
+    all += R"(<polyline points=")" + points + R"(" fill=")" + (filled ? "#0f0" : "none") +
+           R"(" stroke="#000" stroke-width="88" stroke-linejoin="round"/>)";
+  }
+  return all;
+}
+
 std::string pageFills(int count, const char* paint) {
   std::string rects;
   for (int i = 0; i < count; ++i) {
@@ -114,6 +130,8 @@ std::map<std::string, std::string> costliestAdmitted() {
       {"round-joined zigzag", [](int n) { return zigzag(n, "round"); }},
       {"mitred zigzag", [](int n) { return zigzag(n, "miter"); }},
       {"wild curves", wildCurves},
+      {"12 filled wide polylines", [](int n) { return widePolylines(12, n, true); }},
+      {"24 wide polylines", [](int n) { return widePolylines(24, n, false); }},
       {"no outline", [](int) { return std::string(); }},
   };
   const char* paints[] = {"#0f0", "url(#g)"};

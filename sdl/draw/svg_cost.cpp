@@ -112,6 +112,11 @@ constexpr double kFillWeight = 0.25;
 constexpr double kStrokeWeight = 1;
 constexpr double kStrokeWidthWeight = 4;
 
+// Each segment's own work besides its share of the sorting: its edges (a wide round join's fan
+// of them) step down every row they cross. In segments squared, so that many shapes of a few
+// hundred wide segments each count as they cost, not only one long one.
+constexpr double kSegmentWork = 400;
+
 // A miter at the default limit reaches twice the stroke's width past the outline.
 constexpr double kStrokeReach = 2;
 
@@ -192,8 +197,8 @@ class Measure : public SvgElementReader {
 
   // What a shape costs to paint: its stroke's width and dashes, the pixels its fill and stroke
   // cover (the whole drawing when its geometry cannot be followed), and its outline's work,
-  // which grows with the square of its segments: the rasteriser keeps a shape's edges that
-  // cross a row in one sorted list, and re-sorts it as they cross each other.
+  // which grows with its segments and with their square: the rasteriser keeps a shape's edges
+  // that cross a row in one sorted list, and re-sorts it as they cross each other.
   void addShape(std::string_view name, const std::vector<SvgAttribute>& attributes,
                 const Inherited& state, double numbers) {
     const bool stroked = state.strokePaint > 0;
@@ -210,7 +215,8 @@ class Measure : public SvgElementReader {
     const double segments = numbers > 0 ? numbers / 2 : kSegmentsOfAShape;
     const double weight = (state.fillPaint > 0 ? kFillWeight : 0) +
                           (stroked ? kStrokeWeight + kStrokeWidthWeight * share : 0);
-    cost_.outlineWork += segments * segments * weight / kOutlineWorkUnit;
+    cost_.outlineWork +=
+        (segments * segments + kSegmentWork * segments) * weight / kOutlineWorkUnit;
   }
 
   // The viewBox, or the width and height from the origin.

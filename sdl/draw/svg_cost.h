@@ -25,8 +25,8 @@ struct SvgCost {
   // Each shape's fill and stroke over the share of the drawing its box covers, summed: the
   // pixels painted, in drawings' worth, a gradient's twice (its colour is worked out at each).
   double paintedArea = 0;
-  // Each shape's segments squared, weighed by how it is painted, in kOutlineWorkUnit: the
-  // rasteriser's work on the edges, which grows faster than their count.
+  // Each shape's segments, and their square, weighed by how it is painted, in kOutlineWorkUnit:
+  // the rasteriser's work on the edges, which grows faster than their count.
   double outlineWork = 0;
 };
 
@@ -44,9 +44,9 @@ struct SvgLimit {
 
 // The shipped art keeps inside a quarter of each (see the asset tests) and rasterises at the
 // page's size in a few milliseconds. The painted area and the outline work bound the raster's
-// time: the costliest drawings built to pass them all (a wide round-joined zigzag of some 900
-// segments beside a dozen page-sized gradients) take about 1.3 s fitted to 3840 x 2160, where a
-// page's picture area is smaller still (bench/costliest_drawing_bench.cpp measures it).
+// time: the costliest drawings built to pass them all (wide round-joined outlines of a few
+// hundred segments beside a dozen page-sized gradients) take about 1.1 s fitted to 3840 x 2160,
+// where a page's picture area is smaller still (bench/costliest_drawing_bench.cpp measures it).
 inline constexpr SvgLimit kSvgLimits[] = {
     {"bytes", &SvgCost::bytes, kMostSvgBytes},
     {"elements", &SvgCost::elements, 500},
@@ -54,8 +54,8 @@ inline constexpr SvgLimit kSvgLimits[] = {
     {"path numbers", &SvgCost::pathNumbers, 8000},
     {"stroke width (share of the drawing's size)", &SvgCost::strokeShare, 0.5},
     {"dashed strokes", &SvgCost::dashedStrokes, 0},
-    {"drawings' worth of painted area", &SvgCost::paintedArea, 28},
-    {"outline work (the square of a shape's segments, in millions)", &SvgCost::outlineWork, 2},
+    {"drawings' worth of painted area", &SvgCost::paintedArea, 24},
+    {"outline work (millions)", &SvgCost::outlineWork, 2},
 };
 
 // The cost of the drawing in text, or a message when its markup cannot be followed or it

@@ -105,21 +105,22 @@ bool startsWith(const std::optional<std::string>& text, std::string_view start) 
   return text && text->starts_with(start);
 }
 
-// The outline's work grows with the square of one shape's segments, more when they are
-// stroked and more again when the stroke is wide: the same segments split into shapes cost less.
-TEST(SvgCost, OutlineWorkGrowsWithTheSquareOfAShapesSegments) {
+// The outline's work grows faster than one shape's segments, more when they are stroked and
+// more again when the stroke is wide: the same segments split into shapes cost less.
+TEST(SvgCost, OutlineWorkGrowsFasterThanAShapesSegments) {
   auto work = [](const std::string& text) {
     auto measure = sdl::measureSvg(text);
     EXPECT_TRUE(measure.cost.has_value()) << measure.problem;
     return measure.cost ? measure.cost->outlineWork : 0;
   };
   const double filled = work(zigzag(1000, R"(fill="red")"));
-  EXPECT_NEAR(filled, 0.25, 0.01);
-  EXPECT_NEAR(work(zigzag(2000, R"(fill="red")")), 4 * filled, 0.05);
-  EXPECT_NEAR(work(zigzag(1000, R"(fill="none" stroke="red")")), 1.04, 0.01);
-  EXPECT_NEAR(work(zigzag(1000, R"(fill="none" stroke="red" stroke-width="50")")), 3, 0.02);
+  const double thin = work(zigzag(1000, R"(fill="none" stroke="red")"));
+  const double wide = work(zigzag(1000, R"(fill="none" stroke="red" stroke-width="50")"));
+  EXPECT_GT(work(zigzag(2000, R"(fill="red")")), 3 * filled);
+  EXPECT_GT(thin, 2 * filled);
+  EXPECT_GT(wide, 2 * thin);
   const std::string half = zigzagPath(500, R"(fill="red")");
-  EXPECT_NEAR(work(svg(half + half)), filled / 2, 0.01);
+  EXPECT_LT(work(svg(half + half)), filled * 0.7);
 }
 
 // The issue's case: a drawing within every limit of the old check that took seconds a page.
