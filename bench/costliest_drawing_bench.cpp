@@ -93,6 +93,17 @@ std::string widePolylines(int shapes, int segments, bool filled) {
   return all;
 }
 
+// Arcs of a radius far larger than the drawing: each a few curves of long, gently bent edges.
+std::string wideArcs(int arcs) {
+  Walk walk;
+  std::string d = "M0 0";
+  for (int i = 0; i < arcs; ++i) {
+    d += " A5000 5000 0 1 1 " + number(walk.next(kBoxWidth)) + " " + number(walk.next(kBoxHeight));
+  }
+  return R"(<path d=")" + d +
+         R"(" fill="#f00" stroke="#000" stroke-width="88" stroke-linejoin="round"/>)";
+}
+
 std::string pageFills(int count, const char* paint) {
   std::string rects;
   for (int i = 0; i < count; ++i) {
@@ -130,6 +141,7 @@ std::map<std::string, std::string> costliestAdmitted() {
       {"round-joined zigzag", [](int n) { return zigzag(n, "round"); }},
       {"mitred zigzag", [](int n) { return zigzag(n, "miter"); }},
       {"wild curves", wildCurves},
+      {"wide arcs", wideArcs},
       {"12 filled wide polylines", [](int n) { return widePolylines(12, n, true); }},
       {"24 wide polylines", [](int n) { return widePolylines(24, n, false); }},
       {"no outline", [](int) { return std::string(); }},
