@@ -267,7 +267,7 @@ def main(args):
                      f"({picture.get('label', '?')})",
                      f"{picture['slowest_ms']:.1f} ms", f"< {SLOWEST_PICTURE_BUDGET_MS} ms",
                      verdict(picture["slowest_ms"] < SLOWEST_PICTURE_BUDGET_MS)))
-    for family, what in (("costliestAdmittedDrawing", "costliest drawing the limits admit"),
+    for family, what in (("costliestAdmittedDrawing", "costliest drawings the limits admit"),
                          ("shippedDrawingAtScreenSize", "shipped drawings")):
         drawing = find(runs, family)
         if drawing is not None:
