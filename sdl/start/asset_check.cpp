@@ -46,12 +46,8 @@ std::optional<std::string> checkSvg(const std::filesystem::path& file) {
   if (read.status != RegularFile::Status::read) {
     return file.string() + ": " + files::refusal(read, most);
   }
-  auto measure = measureSvg(read.bytes);
-  if (!measure.cost) {
-    return file.string() + ": not a usable SVG drawing (" + measure.problem + ")";
-  }
-  if (auto problem = tooCostly(file, *measure.cost)) {
-    return problem;
+  if (auto problem = svgTextProblem(read.bytes)) {
+    return file.string() + ": " + *problem;
   }
   SurfacePtr surface(rasteriseSvg(read.bytes, 4, 4));
   if (!surface) {

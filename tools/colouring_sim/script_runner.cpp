@@ -10,6 +10,22 @@
 namespace colouring_sim {
 namespace {
 
+// An error line names what it could not read, but a word of the script may be of any length:
+// past this many bytes it is cut (at a character's start), and "..." says so.
+constexpr std::size_t kMostErrorMessageBytes = 200;
+
+std::string cutToLength(const std::string& message) {
+  if (message.size() <= kMostErrorMessageBytes) {
+    return message;
+  }
+  std::size_t end = kMostErrorMessageBytes;
+  // UTF-8's continuation bytes are 10xxxxxx.
+  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) {
+    --end;
+  }
+  return message.substr(0, end) + "...";
+}
+
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
@@ -58,7 +74,7 @@ void ScriptRunner::error(int lineNumber, const std::string& message) {
 }
 
 void ScriptRunner::nothingToDo(int lineNumber, const std::string& message) {
-  transcript_.line("error " + std::to_string(lineNumber) + ": " + message);
+  transcript_.line("error " + std::to_string(lineNumber) + ": " + cutToLength(message));
 }
 
 void ScriptRunner::launch() {

@@ -120,6 +120,8 @@ class ScriptRunner {
   Shooter shooter_;
   bool ended_ = false;
   bool failed_ = false;
+  // The moves of every drag so far: the script's total is bounded as well as each drag's.
+  long long dragMoves_ = 0;
 };
 
 }  // namespace colouring_sim
