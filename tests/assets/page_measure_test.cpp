@@ -39,16 +39,6 @@ constexpr int kStageHeight = 500;
 // the list is empty.
 std::vector<std::string_view> outstandingPages() {
   return {
-      // Cars
-      "Cars_2",
-      "Cars_4",
-      "Cars_7",
-      "Cars_8",
-      "Cars_9",
-      "Cars_11",
-      "Cars_13",
-      "Cars_14",
-      "Cars_15",
       // Insects
       "Insects_1",
       "Insects_3",
