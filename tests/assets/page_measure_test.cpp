@@ -39,21 +39,6 @@ constexpr int kStageHeight = 500;
 // the list is empty.
 std::vector<std::string_view> outstandingPages() {
   return {
-      // Insects
-      "Insects_1",
-      "Insects_3",
-      "Insects_4",
-      "Insects_5",
-      "Insects_6",
-      "Insects_7",
-      "Insects_8",
-      "Insects_9",
-      "Insects_10",
-      "Insects_11",
-      "Insects_12",
-      "Insects_13",
-      "Insects_14",
-      "Insects_15",
       // Dinosaurs
       "Dinosaurs_1",
       "Dinosaurs_2",
