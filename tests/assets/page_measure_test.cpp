@@ -282,6 +282,18 @@ TEST(PageMeasureTest, SolidInkAndOpenEnds) {
          inkDot(m, 160, 180, 52);
        },
        0, 0},
+      {"a wall ending in a small dot, a line and a half wide",
+       [](InkMask& m) {
+         inkLine(m, 160, 20, 160, 180, 26);
+         inkDot(m, 160, 180, 39);
+       },
+       0, 0},
+      {"a wall ending in a dot no wider than itself",
+       [](InkMask& m) {
+         inkLine(m, 160, 20, 160, 180, 26);
+         inkDot(m, 160, 180, 28);
+       },
+       0, 1},
       {"eye-sized dots",
        [](InkMask& m) {
          inkDot(m, 110, 110, 52);
