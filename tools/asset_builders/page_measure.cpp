@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "tools/asset_builders/brush_reach.h"
+#include "tools/asset_builders/line_ends.h"
+#include "tools/asset_builders/solid_ink.h"
 
 namespace tools {
 namespace {
@@ -244,6 +246,15 @@ PageFigures measurePage(const InkMask& mask, const MeasureRules& rules) {
   figures.enclosedShare = paper > 0 ? static_cast<double>(enclosed) / paper : 0;
   figures.inkShare = static_cast<double>(ink) / boxArea;
   figures.lineWeight = lineWeight(mask);
+  const double weight = figures.lineWeight;
+  const double eyeRadius = rules.eyeDot * weight / 2;
+  const double eyeArea = std::acos(-1.0) * eyeRadius * eyeRadius;
+  for (const SolidShape& shape : solidShapes(mask, rules.solidWidth * weight)) {
+    if (shape.area > eyeArea) {
+      figures.solidAreas.push_back(shape);
+    }
+  }
+  figures.openEnds = openLineEnds(mask, {rules.endSpur * weight, rules.knobWidth * weight});
   return figures;
 }
 

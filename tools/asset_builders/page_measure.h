@@ -19,6 +19,17 @@ struct PixelBox {
   int height() const { return bottom - top + 1; }
 };
 
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// Ink wider than a line: the ink covered by the discs wider than a line that fit inside it.
+struct SolidShape {
+  PixelBox box;
+  int area = 0;
+};
+
 // One enclosed stretch of paper (4-connected).
 struct EnclosedRegion {
   PixelBox box;
@@ -35,8 +46,15 @@ struct PageFigures {
   double inkShare = 0;       // ink over the ink box
   int slivers = 0;           // enclosed paper too narrow for the brush: see below
   PixelBox worstSliver;      // the largest of them, when there is one
+  std::vector<SolidShape>
+      solidAreas;                    // ink wider than a line and larger than an eye, largest first
+  std::vector<PixelPoint> openEnds;  // line ends that touch no other ink
 };
 
+// A solid area is ink wider than solidWidth line weights over more than an eye dot's area: a
+// child can cover it, never colour it. An open end is a line that stops in the paper, further
+// than a spur from the line it leaves and not in a dot: the outline is open there.
+//
 // A sliver is enclosed paper the brush can't colour without going over the lines on both
 // sides: a whole region too narrow for it, or a narrow stretch of a wider region that runs on
 // further from where the brush can go than the corner where two lines meet does.
@@ -44,6 +62,11 @@ struct MeasureRules {
   int bigSide = 20;      // a region that counts as a real area to colour
   int brushSide = 24;    // the brush's width: it must fit in every enclosed region
   int sliverDepth = 48;  // paper beyond the brush's reach, deeper than this, is a sliver
+  // The rest in line weights.
+  double solidWidth = 1.5;
+  double eyeDot = 2.25;     // across the largest dot the book draws: eyes, hubs, spots
+  double endSpur = 1;       // a tip no further than this from a fork pokes past a line
+  double knobWidth = 1.25;  // a line ending in ink this wide ends in a dot it touches
 };
 
 std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox& within);
