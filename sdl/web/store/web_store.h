@@ -24,8 +24,9 @@ class WebStore : public platform::Store {
   std::optional<double> readNumber(std::string_view key) const override;
   void writeNumber(std::string_view key, double value) override;
   // Hands what was written to the page, which saves it in one transaction and, if that
-  // fails, again later on a fresh connection. False for a store that could not be read, and
-  // while the page's saves of this store are failing.
+  // fails, again later on a fresh connection; with nothing new, the page looks whether the
+  // browser still holds it and saves it again if not. False for a store that could not be
+  // read, and while the page's saves of this store are failing.
   bool flush() override;
 
  private:
