@@ -22,19 +22,76 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
     new ResizeObserver(moved).observe(canvas);
   }
 
+  // The fingers the app has been told are down, by the page's identifier, and where each
+  // last was. The app follows one finger until its end: an end it never hears (one SDL's
+  // full event queue dropped, or one the browser never sent) would leave it deaf to every
+  // other touch, so a finger no longer on the screen is ended where it last was when a new
+  // touch starts, and every finger when the page is shown again.
+  var down = new Map();
+  // More fingers than a screen reports are not passed on: a page can make up tens of
+  // thousands in one event, more than SDL's queue holds, which then drops the rest, ends and
+  // all. Each finger is passed on once per event, where it was last.
+  var MOST_FINGERS = 20;
   var phases = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 2};
+
+  function tell(phase, id, at) {
+    return Module['_colouring_touch'](phase, id, at.x, at.y, windowId) === 1;
+  }
+  function end(id) {
+    if (tell(2, id, down.get(id))) {
+      down.delete(id);
+    }
+  }
+  function endAll() {
+    down.forEach(function (at, id) {
+      end(id);
+    });
+  }
+  function endLost(onScreen) {
+    var still = new Set();
+    for (var i = 0; i < onScreen.length; ++i) {
+      still.add(onScreen[i].identifier);
+    }
+    down.forEach(function (at, id) {
+      if (!still.has(id)) {
+        end(id);
+      }
+    });
+  }
+
   function push(event) {
     var phase = phases[event.type];
-    var box = canvasPlace();
-    if (box.width <= 0 || box.height <= 0) {
-      return;
-    }
     var touches = event.changedTouches;
+    if (phase === 0) {
+      endLost(event.touches || touches);
+    }
+    var box = canvasPlace();
+    var placed = box.width > 0 && box.height > 0;
+    function each(touch, id) {
+      var at = placed ? {x: (touch.clientX - box.left) / box.width,
+                         y: (touch.clientY - box.top) / box.height} : down.get(id);
+      if (phase === 0) {
+        if (placed && !down.has(id) && down.size < MOST_FINGERS && tell(0, id, at)) {
+          down.set(id, at);
+        }
+      } else if (down.has(id)) {
+        down.set(id, at);
+        if (phase === 1) {
+          tell(1, id, at);
+        } else {
+          end(id);
+        }
+      }
+    }
     var count = touches.length;
-    for (var i = 0; i < count; ++i) {
-      var touch = touches[i];
-      Module['_colouring_touch'](phase, touch.identifier, (touch.clientX - box.left) / box.width,
-                                 (touch.clientY - box.top) / box.height, windowId);
+    if (count === 1) {
+      each(touches[0], touches[0].identifier);
+    } else {
+      var latest = new Map();
+      for (var i = 0; i < count; ++i) {
+        latest.set(touches[i].identifier, touches[i]);
+      }
+      latest.forEach(each);
     }
     if (phase === 2 && event.cancelable) {
       event.preventDefault();
@@ -49,5 +106,10 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
   });
   ['touchend', 'touchcancel'].forEach(function (type) {
     canvas.addEventListener(type, fingers, {passive: false});
+  });
+  Module['colouringWhenShown'](function () {
+    if (down.size > 0) {
+      Module['colouringPushing'](endAll);
+    }
   });
 };

@@ -1,5 +1,5 @@
 // The web app in one browser engine (COLOURING_WEB_ENGINE: chromium, firefox or webkit), every
-// flow of lib/flows.js and lib/store_flows.js that the engine's driver can
+// flow of lib/flows.js, lib/input_flows.js and lib/store_flows.js that the engine's driver can
 // express, on the profiles the flow names for it; the others are listed as skipped, with what
 // their driver lacks.
 // Environment: COLOURING_WEB_URL (the served app), COLOURING_WEB_SITE (the site's folder, for
@@ -13,7 +13,7 @@ const {runFlow, notExpressible} = require('./lib/flows');
 
 // Each file's flows in its own order, and those marked idle (a page waiting out the exit
 // timer costs no CPU meanwhile) before all of them.
-const flows = [require('./lib/flows'), require('./lib/store_flows')]
+const flows = [require('./lib/flows'), require('./lib/input_flows'), require('./lib/store_flows')]
     .flatMap((file) => file.flows)
     .sort((a, b) => Number(!!b.idle) - Number(!!a.idle));
 
