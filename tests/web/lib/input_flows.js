@@ -83,6 +83,7 @@ const flows = [
       await touchesAt(page, driver, 'touchend', many.slice().reverse(), []);
       await sleep(300);
       await hearsATap(driver);
+      await driver.shot('tapped-after-touch-flood');
     },
   },
   ...lostEnds.map(({name, needs, profiles, end}) => ({

@@ -7,6 +7,7 @@
 const assert = require('node:assert/strict');
 const {waitForFrames, waitForSaves} = require('./browser');
 const {sourceConstant} = require('./app_driver');
+const {walkToTheEnd} = require('./flows');
 
 const dayMs = 24 * 60 * 60 * 1000;
 const sixDaysMinutes = 8600;  // as the app logs it, to two digits
@@ -118,6 +119,21 @@ const shapes = [
    records: (now) => [[storeName, JSON.stringify({now})]]},
 ];
 
+// What the app does after its storage was cleared, and where it looks again.
+const lostWhile = [
+  {name: 'when the page is shown again', async then({session, page}) {
+    await session.hide();
+    await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
+    await session.show();
+  }},
+  // The menu entered again flushes the store with nothing new.
+  {name: 'when the menu is entered again', async then({driver}) {
+    await walkToTheEnd(driver, 'ColorFruits');
+    await driver.tap('end', 'GameRetry');
+    await driver.waitFor('menu', ['end']);
+  }},
+];
+
 const flows = [
   {
     name: 'a record the app cannot read is replaced whole, and the next visit reads the stamp',
@@ -149,6 +165,7 @@ const flows = [
       assert.equal(first.stamped, kept ? 0 : 1);
       if (kept) {
         assert.equal(first.minutes, sixDaysMinutes, 'the stamp it held');
+        await driver.shot(`menu-stamp-kept-from-${shape}-store`);
       }
       const next = await stampKeptOnTheNextVisit(page, driver, !kept);
       if (kept) {
@@ -156,10 +173,11 @@ const flows = [
       }
     },
   })),
-  {
-    name: 'the site\'s storage cleared under the running app: the stamp is saved again when shown',
+  ...lostWhile.map(({name, then}) => ({
+    name: `the site's storage cleared under the running app: the stamp is saved again ${name}`,
     profiles: phoneOnly,
-    async run({session, page, driver}) {
+    async run(context) {
+      const {page, driver} = context;
       await driver.toMenu();
       await waitForSaves(page);
       const text = await storedText(page);
@@ -169,14 +187,12 @@ const flows = [
         deleted.onerror = () => reject(deleted.error);
         deleted.onblocked = () => reject(new Error('the app still holds its database open'));
       }));
-      await session.hide();
-      await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
-      await session.show();
+      await then(context);
       await waitForSaves(page, 2);
       assert.equal(await storedText(page), text, 'the stamp saved again');
       await stampKeptOnTheNextVisit(page, driver);
     },
-  },
+  })),
 ];
 
 module.exports = {flows};
