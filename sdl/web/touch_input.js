@@ -59,6 +59,38 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
     });
   }
 
+  function moveTo(at, touch, box) {
+    at.x = (touch.clientX - box.left) / box.width;
+    at.y = (touch.clientY - box.top) / box.height;
+  }
+  // One finger of an event; box is the canvas's place, or null while it has no size, which
+  // leaves a finger where it last was.
+  function heard(phase, touch, box) {
+    var id = touch.identifier;
+    var at = down.get(id);
+    if (phase === 0) {
+      if (!at && box && down.size < MOST_FINGERS) {
+        at = {x: 0, y: 0};
+        moveTo(at, touch, box);
+        if (tell(0, id, at)) {
+          down.set(id, at);
+        }
+      }
+      return;
+    }
+    if (!at) {
+      return;
+    }
+    if (box) {
+      moveTo(at, touch, box);
+    }
+    if (phase === 1) {
+      tell(1, id, at);
+    } else {
+      end(id);
+    }
+  }
+
   function push(event) {
     var phase = phases[event.type];
     var touches = event.changedTouches;
@@ -66,32 +98,20 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
       endLost(event.touches || touches);
     }
     var box = canvasPlace();
-    var placed = box.width > 0 && box.height > 0;
-    function each(touch, id) {
-      var at = placed ? {x: (touch.clientX - box.left) / box.width,
-                         y: (touch.clientY - box.top) / box.height} : down.get(id);
-      if (phase === 0) {
-        if (placed && !down.has(id) && down.size < MOST_FINGERS && tell(0, id, at)) {
-          down.set(id, at);
-        }
-      } else if (down.has(id)) {
-        down.set(id, at);
-        if (phase === 1) {
-          tell(1, id, at);
-        } else {
-          end(id);
-        }
-      }
+    if (box.width <= 0 || box.height <= 0) {
+      box = null;
     }
     var count = touches.length;
     if (count === 1) {
-      each(touches[0], touches[0].identifier);
+      heard(phase, touches[0], box);
     } else {
       var latest = new Map();
       for (var i = 0; i < count; ++i) {
         latest.set(touches[i].identifier, touches[i]);
       }
-      latest.forEach(each);
+      latest.forEach(function (touch) {
+        heard(phase, touch, box);
+      });
     }
     if (phase === 2 && event.cancelable) {
       event.preventDefault();
