@@ -24,18 +24,35 @@ std::string encodeStore(const StoreValues& values) {
   return text;
 }
 
-StoreValues decodeStore(const std::string& text) {
-  StoreValues values;
+namespace {
+
+// The JSON object text holds; nothing for text that is not one.
+std::optional<nlohmann::json> storeObject(const std::string& text) {
   auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
+    return std::nullopt;
+  }
+  return doc;
+}
+
+}  // namespace
+
+StoreValues decodeStore(const std::string& text) {
+  StoreValues values;
+  auto doc = storeObject(text);
+  if (!doc) {
     return values;
   }
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& [key, value] : doc->items()) {
     if (value.is_number()) {
       values[key] = value.get<double>();
     }
   }
   return values;
+}
+
+bool isStoreText(const std::string& text) {
+  return storeObject(text).has_value();
 }
 
 std::optional<double> numberIn(const StoreValues& values, std::string_view key) {

@@ -32,6 +32,8 @@ bool StoreRules::flush() {
       return false;
     }
     unsaved_ = false;
+  } else {
+    nothingNewToSave();
   }
   return savesHolding();
 }

@@ -48,6 +48,9 @@ class StoreRules : public platform::Store {
   virtual bool savesHolding() const { return true; }
   // Looks for a save made elsewhere before the numbers are used.
   virtual void hearSaves() const {}
+  // A flush with nothing new: a store whose saved bytes can vanish under the running app
+  // (a browser's storage cleared) looks whether they are still there, and saves them again.
+  virtual void nothingNewToSave() {}
 
   // Changed by a look too, when that hears of a save made elsewhere.
   mutable StoreValues values_;

@@ -153,3 +153,18 @@ Module['colouringFramePresented'] = function () {
 };
 Module['colouringKeepAwake'] = Module['colouringKeepAwake'] || function () {};
 Module['colouringEnded'] = Module['colouringEnded'] || function () {};
+
+// Calls back each time the page is shown again: visible after being hidden, or back from the
+// browser's page cache.
+Module['colouringWhenShown'] = function (callback) {
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'visible') {
+      callback();
+    }
+  });
+  window.addEventListener('pageshow', function (event) {
+    if (event.persisted) {
+      callback();
+    }
+  });
+};

@@ -22,19 +22,96 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
     new ResizeObserver(moved).observe(canvas);
   }
 
+  // The fingers the app has been told are down, by the page's identifier, and where each
+  // last was. The app follows one finger until its end: an end it never hears (one SDL's
+  // full event queue dropped, or one the browser never sent) would leave it deaf to every
+  // other touch, so a finger no longer on the screen is ended where it last was when a new
+  // touch starts, and every finger when the page is shown again.
+  var down = new Map();
+  // More fingers than a screen reports are not passed on: a page can make up tens of
+  // thousands in one event, more than SDL's queue holds, which then drops the rest, ends and
+  // all. Each finger is passed on once per event, where it was last.
+  var MOST_FINGERS = 20;
   var phases = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 2};
-  function push(event) {
-    var phase = phases[event.type];
-    var box = canvasPlace();
-    if (box.width <= 0 || box.height <= 0) {
+
+  function tell(phase, id, at) {
+    return Module['_colouring_touch'](phase, id, at.x, at.y, windowId) === 1;
+  }
+  function end(id) {
+    if (tell(2, id, down.get(id))) {
+      down.delete(id);
+    }
+  }
+  function endAll() {
+    down.forEach(function (at, id) {
+      end(id);
+    });
+  }
+  function endLost(onScreen) {
+    var still = new Set();
+    for (var i = 0; i < onScreen.length; ++i) {
+      still.add(onScreen[i].identifier);
+    }
+    down.forEach(function (at, id) {
+      if (!still.has(id)) {
+        end(id);
+      }
+    });
+  }
+
+  function moveTo(at, touch, box) {
+    at.x = (touch.clientX - box.left) / box.width;
+    at.y = (touch.clientY - box.top) / box.height;
+  }
+  // One finger of an event; box is the canvas's place, or null while it has no size, which
+  // leaves a finger where it last was.
+  function heard(phase, touch, box) {
+    var id = touch.identifier;
+    var at = down.get(id);
+    if (phase === 0) {
+      if (!at && box && down.size < MOST_FINGERS) {
+        at = {x: 0, y: 0};
+        moveTo(at, touch, box);
+        if (tell(0, id, at)) {
+          down.set(id, at);
+        }
+      }
       return;
     }
+    if (!at) {
+      return;
+    }
+    if (box) {
+      moveTo(at, touch, box);
+    }
+    if (phase === 1) {
+      tell(1, id, at);
+    } else {
+      end(id);
+    }
+  }
+
+  function push(event) {
+    var phase = phases[event.type];
     var touches = event.changedTouches;
+    if (phase === 0) {
+      endLost(event.touches || touches);
+    }
+    var box = canvasPlace();
+    if (box.width <= 0 || box.height <= 0) {
+      box = null;
+    }
     var count = touches.length;
-    for (var i = 0; i < count; ++i) {
-      var touch = touches[i];
-      Module['_colouring_touch'](phase, touch.identifier, (touch.clientX - box.left) / box.width,
-                                 (touch.clientY - box.top) / box.height, windowId);
+    if (count === 1) {
+      heard(phase, touches[0], box);
+    } else {
+      var latest = new Map();
+      for (var i = 0; i < count; ++i) {
+        latest.set(touches[i].identifier, touches[i]);
+      }
+      latest.forEach(function (touch) {
+        heard(phase, touch, box);
+      });
     }
     if (phase === 2 && event.cancelable) {
       event.preventDefault();
@@ -49,5 +126,10 @@ Module['colouringTakeTouches'] = function (canvas, windowId) {
   });
   ['touchend', 'touchcancel'].forEach(function (type) {
     canvas.addEventListener(type, fingers, {passive: false});
+  });
+  Module['colouringWhenShown'](function () {
+    if (down.size > 0) {
+      Module['colouringPushing'](endAll);
+    }
   });
 };

@@ -67,11 +67,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colouring_page_shown(int shown) {
 
 // A finger on the canvas, from the page's touch listeners (touch_input.js): phase 0 down,
 // 1 moved, 2 up; x and y are fractions of the canvas, as SDL's own touch events give them.
-extern "C" EMSCRIPTEN_KEEPALIVE void colouring_touch(int phase, double finger, double x, double y,
-                                                     unsigned windowId) {
+// 1 when SDL queued it: the page keeps a finger whose end was not queued, to end it later.
+extern "C" EMSCRIPTEN_KEEPALIVE int colouring_touch(int phase, double finger, double x, double y,
+                                                    unsigned windowId) {
   constexpr Uint32 kTypes[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
   if (phase < 0 || phase > 2) {
-    return;
+    return 0;
   }
   SDL_Event event{};
   event.tfinger.type = kTypes[phase];
@@ -82,7 +83,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colouring_touch(int phase, double finger, d
   event.tfinger.y = static_cast<float>(y);
   event.tfinger.pressure = phase == 2 ? 0.0F : 1.0F;
   event.tfinger.windowID = windowId;
-  SDL_PushEvent(&event);
+  return SDL_PushEvent(&event) == 1 ? 1 : 0;
 }
 
 namespace sdl::host {

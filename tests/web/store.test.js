@@ -130,6 +130,27 @@ function failFirstOpen(name) {
   };
 }
 
+// A six-day-old stamp as the app stores it, but in a store with an index, at version 2: a
+// database of another shape. Made from another page of the site, which is handed back open.
+async function sixDaysInAnIndexedStore(browser) {
+  const other = await browser.newPage();
+  await other.goto(url + 'manifest.webmanifest');
+  await other.evaluate((text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('colouring-book', 2);
+    request.onupgradeneeded = () => {
+      const records = request.result.createObjectStore('stores');
+      records.createIndex('byLength', 'length');
+      records.put(text, 'shareObjectTime2');
+    };
+    request.onsuccess = () => {
+      request.result.close();
+      resolve();
+    };
+    request.onerror = () => reject(request.error);
+  }), JSON.stringify({now: Date.now() - 6 * dayMs}));
+  return other;
+}
+
 describe('the stamp in the browser\'s storage', {concurrency: busyJobs}, () => {
   for (const name of ['UnknownError', 'VersionError']) {
     it(`a read that fails (${name}) changes nothing, and the next visit finds the stamp`, () =>
@@ -206,6 +227,41 @@ describe('the stamp in the browser\'s storage', {concurrency: busyJobs}, () => {
       const stamp = await stampSixDaysAgo(browser);
       assert.ok(stamp > 1, 'stamped afresh');
       await findSixDayStamp(browser, stamp);
+    }));
+
+  it('two tabs opened at once on a database of another shape both read its stamp', () =>
+    withBrowser(async (browser) => {
+      await (await sixDaysInAnIndexedStore(browser)).close();
+      const tabs = await Promise.all([visit(browser), visit(browser)]);
+      for (const tab of tabs) {
+        await tab.page.bringToFront();
+        await tab.driver.toMenu();
+        assert.equal(count(tab.log, /^created\.\.\.|^store unreadable/), 0, tab.log.join(' | '));
+        assert.equal(loggedAgeMinutes(tab.log), sixDaysMinutes);
+      }
+    }));
+
+  it('a database of another shape under full storage: its stamp is never stamped over', () =>
+    withBrowser(async (browser) => {
+      const other = await sixDaysInAnIndexedStore(browser);
+      const cdp = await other.createCDPSession();
+      await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1});
+      await other.close();
+      // The repair made or not, within the quota or not: the stamp read or left alone.
+      const full = await visit(browser);
+      await full.driver.toMenu();
+      assert.equal(count(full.log, /^created\.\.\./), 0, 'a new stamp under full storage');
+      assert.ok(count(full.log, /^store unreadable \(/) === 1 ||
+                loggedAgeMinutes(full.log) === sixDaysMinutes, 'neither read nor left alone');
+      await full.page.close();
+      const lifted = await browser.newPage();
+      await (await lifted.createCDPSession()).send('Storage.overrideQuotaForOrigin', {origin});
+      await lifted.close();
+      const later = await visit(browser);
+      await later.driver.toMenu();
+      assert.equal(count(later.log, /^created\.\.\./), 0, 'no new stamp');
+      assert.equal(loggedAgeMinutes(later.log), sixDaysMinutes);
+      assert.ok(await dinosaursOpen(later.driver), 'Dinosaurs open');
     }));
 
   it('a stamp the first web builds kept as a file is carried over', () =>

@@ -192,9 +192,20 @@
       window.Module._colouring_page_shown(shown ? 1 : 0);
     }
   }
+  // The return is told a moment after the page is visible again; a page hidden before that
+  // moment has it told first, so the app hears both in the order they came.
+  var showing = 0;
+  function tellHidden() {
+    if (showing) {
+      clearTimeout(showing);
+      showing = 0;
+      tellShown(true);
+    }
+    tellShown(false);
+  }
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') {
-      tellShown(false);
+      tellHidden();
       return;
     }
     if (wantAwake) {
@@ -205,9 +216,13 @@
     if (window.Module.colouringWake) {
       window.Module.colouringWake();
     }
-    setTimeout(function () { tellShown(true); }, 0);
+    clearTimeout(showing);
+    showing = setTimeout(function () {
+      showing = 0;
+      tellShown(true);
+    }, 0);
   });
-  window.addEventListener('pagehide', function () { tellShown(false); });
+  window.addEventListener('pagehide', tellHidden);
   window.addEventListener('pageshow', function (event) {
     if (event.persisted) {
       tellShown(true);

@@ -22,10 +22,23 @@ EM_JS(int, colouring_store_saves, (const char* name),
       { return Module['colouringStore']['saves'](UTF8ToString(name)); });
 EM_JS(int, colouring_store_failing, (const char* name),
       { return Module['colouringStore']['failing'](UTF8ToString(name)) ? 1 : 0; });
+EM_JS(void, colouring_store_check, (const char* name, const char* text),
+      { Module['colouringStore']['check'](UTF8ToString(name), UTF8ToString(text)); });
 EM_JS(char*, colouring_store_saved, (const char* name), {
   var text = Module['colouringStore']['saved'](UTF8ToString(name));
   return typeof text == 'string' ? stringToNewUTF8(text) : 0;
 });
+
+// Whether the app's decoder takes a stored record's text (from stringToNewUTF8, freed here):
+// the page's merge of a save keeps nothing of a record the app cannot read.
+extern "C" EMSCRIPTEN_KEEPALIVE int colouring_store_readable(char* text) {
+  if (text == nullptr) {
+    return 0;
+  }
+  const bool readable = backends::isStoreText(text);
+  std::free(text);
+  return readable ? 1 : 0;
+}
 
 namespace sdl {
 namespace {
@@ -71,6 +84,12 @@ void WebStore::hearSaves() const {
 bool WebStore::save(const std::string& text) {
   colouring_store_save(name_.c_str(), text.c_str());
   return true;
+}
+
+void WebStore::nothingNewToSave() {
+  // The browser may have lost what was saved (the site's data cleared under the running
+  // app): the page looks, and saves it again if so.
+  colouring_store_check(name_.c_str(), backends::encodeStore(values()).c_str());
 }
 
 bool WebStore::savesHolding() const {

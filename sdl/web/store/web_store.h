@@ -23,6 +23,9 @@ class WebStore : public backends::StoreRules {
   // Hands what was written to the page, which saves it in one transaction and, if that
   // fails, again later on a fresh connection.
   bool save(const std::string& text) override;
+  // With nothing new, the page looks whether the browser still holds what was saved and
+  // saves it again if not.
+  void nothingNewToSave() override;
   // False while the page's saves of this store are failing.
   bool savesHolding() const override;
   // Takes what the page's latest finished save left stored, which may hold another tab's

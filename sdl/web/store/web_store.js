@@ -6,7 +6,9 @@
 // connection (one the browser closed, with the site's data cleared, is never used again).
 // A save looks at what is stored in its own transaction: a value another tab stored since
 // this one read is kept over this tab's (two tabs opened before the first Start both stamp
-// the first use, and the first to store it was the child's first use).
+// the first use, and the first to store it was the child's first use), and a record the
+// app cannot read is replaced whole. A database of another shape is made the app's again,
+// and what the app holds is saved again where the browser has lost it.
 Module['colouringStore'] = (function () {
   var DATABASE = 'colouring-book';
   var RECORDS = 'stores';
@@ -24,6 +26,7 @@ Module['colouringStore'] = (function () {
   var readFailure = null;
   var records = Object.create(null);  // name -> text, as read
   var saving = Object.create(null);   // name -> its saves
+  var held = Object.create(null);     // name -> the text the app holds, as last heard
 
   function describe(error) {
     if (!error) {
@@ -60,30 +63,92 @@ Module['colouringStore'] = (function () {
     });
   }
 
+  // Whether a store is the app's own shape: records under keys of their own, no index.
+  function ownShape(store) {
+    return store.keyPath === null && !store.autoIncrement && store.indexNames.length === 0;
+  }
+
+  // In an upgrade: the one object store made, or one of another shape (another page's, a
+  // later build's that this one was rolled back from) made again in the app's shape, every
+  // record it held carried over under its key.
+  function reshape(db, upgrade) {
+    if (!db.objectStoreNames.contains(RECORDS)) {
+      db.createObjectStore(RECORDS);
+      return;
+    }
+    var old = upgrade.objectStore(RECORDS);
+    if (ownShape(old)) {
+      return;
+    }
+    var kept = [];
+    var cursor = old.openCursor();
+    cursor.onsuccess = function () {
+      var at = cursor.result;
+      if (at) {
+        kept.push([at.primaryKey, at.value]);
+        at.continue();
+        return;
+      }
+      db.deleteObjectStore(RECORDS);
+      var records = db.createObjectStore(RECORDS);
+      kept.forEach(function (record) {
+        records.put(record[1], record[0]);
+      });
+    };
+  }
+
+  // The database at whatever version it is (a later build's, after a rollback, is higher
+  // than this one's); where it is not of the app's shape, it is brought back to it by an
+  // upgrade to the next version. A repair that fails (full storage, say) changes nothing.
   function open() {
     return within(WAIT_MS, 'open', function (resolve, reject, late) {
-      var request = indexedDB.open(DATABASE, 1);
-      request.onupgradeneeded = function () {
-        var db = request.result;
-        if (!db.objectStoreNames.contains(RECORDS)) {
-          db.createObjectStore(RECORDS);
-        }
-      };
-      request.onsuccess = function () {
-        var db = request.result;
-        if (late()) {
-          db.close();
-          return;
-        }
-        // A later build upgrading the database: this connection steps aside.
-        db.onversionchange = function () {
-          db.close();
+      var repairs = 0;
+      function attempt(version) {
+        var request = version ? indexedDB.open(DATABASE, version) : indexedDB.open(DATABASE);
+        request.onupgradeneeded = function () {
+          reshape(request.result, request.transaction);
         };
-        resolve(db);
-      };
-      request.onerror = function () {
-        reject(request.error);
-      };
+        request.onsuccess = function () {
+          var db = request.result;
+          if (late()) {
+            db.close();
+            return;
+          }
+          var right;
+          try {
+            right = db.objectStoreNames.contains(RECORDS) &&
+                    ownShape(db.transaction(RECORDS, 'readonly').objectStore(RECORDS));
+          } catch (error) {
+            db.close();
+            reject(error);
+            return;
+          }
+          if (!right) {
+            db.close();
+            // Another page may reshape it at the same time: a few tries.
+            if (++repairs > 3) {
+              reject(new Error('the database keeps another shape'));
+            } else {
+              attempt(db.version + 1);
+            }
+            return;
+          }
+          // A later build upgrading the database: this connection steps aside.
+          db.onversionchange = function () {
+            db.close();
+          };
+          resolve(db);
+        };
+        request.onerror = function () {
+          // Another page's repair went past the version asked for.
+          if (version && request.error && request.error.name === 'VersionError' && repairs <= 3) {
+            attempt(0);
+            return;
+          }
+          reject(request.error);
+        };
+      }
+      attempt(0);
     });
   }
 
@@ -202,11 +267,32 @@ Module['colouringStore'] = (function () {
     return found;
   }
 
+  // Whether the app's own decoder takes text as a store: the page's JSON.parse takes more
+  // (a lone surrogate in a key, say), and what the app cannot read must not live on.
+  function appReads(text) {
+    var readable = Module['_colouring_store_readable'];
+    if (typeof readable !== 'function') {
+      return true;  // the app is not there to ask: the page's parser decides alone
+    }
+    try {
+      return readable(stringToNewUTF8(text)) !== 0;
+    } catch (error) {
+      return true;
+    }
+  }
+
+  // The numbers of a stored record as the app reads them: none from a record it cannot read,
+  // which a save then replaces whole, as the desktop replaces such a file.
+  function readableNumbers(text) {
+    return typeof text === 'string' && text.length <= MAX_TEXT && appReads(text) ?
+        numbers(text) : Object.create(null);
+  }
+
   // What a save of text stores over stored, this tab having read base: its values, but
   // where another tab stored a value since, that one, and any values only that tab has.
   function merge(stored, base, text) {
-    var theirs = numbers(stored);
-    var read = numbers(base);
+    var theirs = readableNumbers(stored);
+    var read = readableNumbers(base);
     var mine = numbers(text);
     var merged = Object.create(null);
     var changed = false;
@@ -280,6 +366,7 @@ Module['colouringStore'] = (function () {
       }
       saves.stored = stored;
       saves.settled += 1;
+      held[name] = stored;
     }, function (error) {
       saves.running = false;
       if (saves.pending === null) {
@@ -300,10 +387,56 @@ Module['colouringStore'] = (function () {
   function save(name, text) {
     var saves = savesOf(name);
     saves.pending = text;
+    held[name] = text;
     if (!saves.running && !saves.retry) {
       attempt(name);
     }
   }
+
+  // The browser may clear the site's storage under the running app (eviction, a parent
+  // clearing the site's data): what the app holds and the record no longer has is saved
+  // again. Looked at when the page is shown again and whenever the app flushes with nothing
+  // new; a save on its way stores it all anyway.
+  function recheck(name) {
+    var saves = savesOf(name);
+    if (readFailure !== null || !has(held, name) || saves.running || saves.retry ||
+        saves.pending !== null) {
+      return;
+    }
+    var text = held[name];
+    var mine = numbers(text);
+    if (Object.keys(mine).length === 0) {
+      return;
+    }
+    withDatabase('check', function (db, resolve, reject) {
+      var lost = false;
+      var transaction = db.transaction(RECORDS, 'readonly');
+      var get = transaction.objectStore(RECORDS).get(name);
+      get.onsuccess = function () {
+        var stored = readableNumbers(get.result);
+        lost = Object.keys(mine).some(function (key) {
+          return !has(stored, key);
+        });
+      };
+      transaction.oncomplete = function () {
+        resolve(lost);
+      };
+      transaction.onabort = function () {
+        reject(transaction.error);
+      };
+    }).then(function (lost) {
+      if (lost && held[name] === text && !saves.running && saves.pending === null) {
+        console.warn('colouring-book: the browser lost the saved store; saving it again');
+        save(name, text);
+      }
+    }, function () {
+      // Storage that cannot be looked at now is looked at again next time; saves log theirs.
+    });
+  }
+
+  Module['colouringWhenShown'](function () {
+    Object.keys(held).forEach(recheck);
+  });
 
   function read() {
     return Promise.resolve().then(function () {
@@ -346,6 +479,10 @@ Module['colouringStore'] = (function () {
       return has(records, name) ? records[name] : null;
     },
     'save': save,
+    'check': function (name, text) {
+      held[name] = text;
+      recheck(name);
+    },
     'saves': function (name) {
       return savesOf(name).settled;
     },

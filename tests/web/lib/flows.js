@@ -575,4 +575,4 @@ function notExpressible(engine, flow) {
   return null;
 }
 
-module.exports = {flows, runFlow, notExpressible, profiles};
+module.exports = {flows, runFlow, notExpressible, profiles, walkToTheEnd};
