@@ -54,13 +54,29 @@
         return body.buffer;
       });
     }).catch(function (error) {
+      clearTimeout(timer);
       if (error.why) {
         throw error;
       }
-      throw failure(controller.signal.aborted ? 'files' : 'unreachable', url + ': ' + error);
+      if (controller.signal.aborted) {
+        throw failure('files', url + ': no answer in time');
+      }
+      // Failed outright: the host is down, or answers wrongly for this file (a redirect loop,
+      // a body cut off) if it still answers at all.
+      return hostAnswers().then(function (answers) {
+        throw failure(answers ? 'files' : 'unreachable', url + ': ' + error);
+      });
     }).finally(function () {
       clearTimeout(timer);
     });
+  }
+
+  function hostAnswers() {
+    var controller = new AbortController();
+    var timer = setTimeout(function () { controller.abort(); }, 10000);
+    return fetch('sw.js', {method: 'HEAD', cache: 'no-store', signal: controller.signal})
+        .then(function (response) { return response.ok; }, function () { return false; })
+        .finally(function () { clearTimeout(timer); });
   }
 
   function sha256(buffer) {

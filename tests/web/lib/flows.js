@@ -312,6 +312,19 @@ const flows = [
       await staysCalm(page, sent, Object.keys(faults)[0]);
     },
   })),
+  {
+    name: 'the data half uploaded on a first visit whose offline copy does not fit: the page ' +
+          'checks what it loads itself, and ends on the calm screen',
+    needs: [CAN.quota],
+    profiles: {chromium: ['phone'], firefox: ['tablet']},
+    ownServer: true,
+    faults: {'colouring-book.data': 'half'},
+    quotaBytes: 1000,
+    noFrameWait: true,
+    async run({page, sent}) {
+      await staysCalm(page, sent, 'colouring-book.data');
+    },
+  },
   // The host down (and back after), or stalling the file.
   ...[['is down', null], ['stalls it', {'colouring-book.wasm': 'stall'}]].map(([host, faults]) => ({
     name: `a later visit whose cached wasm is damaged while the host ${host}: a calm screen` +
