@@ -297,7 +297,8 @@
           loadApp();
         } else {
           pageLog(console.warn, 'colouring-book: ' + message.why + ': ' + message.reason);
-          cannotStart(message.why);
+          // The page may know better than its worker that the browser is offline.
+          cannotStart(navigator.onLine === false ? 'network' : message.why);
         }
       }
     });
