@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "loop/next_step.h"
@@ -71,6 +72,11 @@ double wallClockMs();
 // A sound that can be heard has just started and plays for ms. A page lets the browser's
 // sound rest between sounds; a desktop's sound server needs no telling.
 void soundPlaying(double ms);
+
+// Where the debug log's lines go: standard error on a desktop, as ever; standard output on a
+// page, whose console then shows them as information and only failures (standard error) as
+// errors.
+std::FILE* debugLogStream();
 
 // Opens a link outside the app.
 void openLink(const char* url);

@@ -16,6 +16,10 @@ WindowMode windowMode(WindowMode asked) {
 
 void windowOpened(SDL_Window* /*window*/) {}
 
+std::FILE* debugLogStream() {
+  return stderr;
+}
+
 bool wantsVsync() {
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "sdl/host.h"
 #include "sdl/host_store.h"
 
 namespace sdl {
@@ -12,6 +13,7 @@ SdlPlatform::SdlPlatform(const scene::LayoutFamilies& families, int widthPx, int
       audio_(assetsDir),
       timers_([] { return static_cast<std::uint64_t>(SDL_GetTicks64()); }),
       store_(host::makeStoreService()),
-      ads_(timers_) {}
+      ads_(timers_),
+      log_(host::debugLogStream()) {}
 
 }  // namespace sdl

@@ -6,11 +6,11 @@
 // (focus lost and gained as deactivate and activate, exit, keeping the screen awake), the store
 // (host_store.h: a JSON file per store replaced atomically on flush, or the browser's
 // IndexedDB), the wall clock, links (the system's
-// browser), the debug log (standard error) and the ads (stand-in test ads drawn over the app).
-// Leaves out: a link's target (the desktop opens every link alike); the ad network (only AdMob
-// is reported supported, and its set-up does nothing); the adaptive banner size (the strip is
-// always 320 x 50); the request configuration, which is kept but changes no ad; and the ad
-// units themselves (any unit set loads; only a request with none fails).
+// browser), the debug log (standard error, on a page standard output) and the ads (stand-in test
+// ads drawn over the app). Leaves out: a link's target (the desktop opens every link alike); the ad
+// network (only AdMob is reported supported, and its set-up does nothing); the adaptive banner size
+// (the strip is always 320 x 50); the request configuration, which is kept but changes no ad; and
+// the ad units themselves (any unit set loads; only a request with none fails).
 #pragma once
 
 #include <filesystem>
@@ -18,10 +18,10 @@
 
 #include "platform/platform.h"
 #include "sdl/overlay/stand_in_ads.h"
+#include "sdl/services/line_log.h"
 #include "sdl/services/loop_timers.h"
 #include "sdl/services/mixer_audio.h"
 #include "sdl/services/sdl_links.h"
-#include "sdl/services/stderr_log.h"
 #include "sdl/services/system_wall_clock.h"
 #include "sdl/window/sdl_display.h"
 #include "sdl/window/sdl_lifecycle.h"
@@ -60,7 +60,7 @@ class SdlPlatform : public platform::Platform {
   SystemWallClock clock_;
   SdlLinks links_;
   StandInAds ads_;
-  StderrLog log_;
+  LineLog log_;
 };
 
 }  // namespace sdl

@@ -115,6 +115,10 @@ void windowOpened(SDL_Window* window) {
   colouring_take_touches(SDL_GetWindowID(window));
 }
 
+std::FILE* debugLogStream() {
+  return stdout;
+}
+
 bool wantsVsync() {
   return false;
 }

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "sdl/services/line_log.h"
 #include "sdl/services/sdl_links.h"
-#include "sdl/services/stderr_log.h"
 #include "sdl/services/system_wall_clock.h"
 #include "tests/sdl_services/temp_folder.h"
 
@@ -31,8 +31,8 @@ TEST(SystemWallClock, GivesWholeMillisecondsSinceTheEpoch) {
   EXPECT_GT(now, 1.7e12);  // after 2023: not seconds, not a monotonic count from boot
 }
 
-TEST(StderrLog, WritesPlainLines) {
-  sdl::StderrLog log;
+TEST(LineLog, WritesPlainLines) {
+  sdl::LineLog log{stderr};
   testing::internal::CaptureStderr();
   log.line("created...");
   log.line("");

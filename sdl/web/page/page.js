@@ -1,8 +1,8 @@
-// The page around the app: the loading indicator, the first tap (full screen, landscape,
-// sound, storage that is kept), the page's visibility as the app's background and
-// foreground, the screen kept awake, the service worker, the screen that says the app needs
-// the network once, and the closed screen once the app has ended. Runs before the app's
-// script, whose Module this is.
+// The page around the app: the loading indicator, the taps (full screen, landscape, sound,
+// storage that is kept), the page's visibility as the app's background and foreground, the
+// screen kept awake, the service worker, the calm screen that says why the app cannot start
+// yet and tries again by itself, and the closed screen once the app has ended. Runs before
+// the app's script, whose Module this is.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -10,7 +10,26 @@
   var loaded = document.getElementById('loaded');
   var closed = document.getElementById('closed');
   var network = document.getElementById('network');
+  var noNetwork = document.getElementById('no-network');
+  var noFiles = document.getElementById('no-files');
   var ended = false;
+
+  // The app's debug log and the page's own word on loading it, as the console shows them and
+  // kept: their last lines stay readable from the page itself (a driver that hears no console
+  // can read them).
+  var logLines = [];
+  function pageLog(write, text) {
+    logLines.push(String(text));
+    if (logLines.length > 200) {
+      logLines.shift();
+    }
+    write.call(console, text);
+  }
+  function logLine(write) {
+    return function (text) {
+      pageLog(write, text);
+    };
+  }
   var tapped = false;
   var started = false;  // the app's first frame is out
 
@@ -23,38 +42,137 @@
     }
   }
 
-  // The app's files could not be had: no network, and not all of them kept yet. A calm
-  // screen says so; the app loads as soon as the network is back.
-  function needNetwork() {
+  // Every load of the page in this tab, and the failures in a row, outlive the reloads that
+  // try again: a load that keeps failing is tried again after a pause that doubles each time,
+  // so that a host that answers wrongly is never asked for every file more than once a minute.
+  var RETRY_FIRST_MS = 60000;
+  var RETRY_MOST_MS = 30 * 60000;
+  var PROBE_EVERY_MS = 5000;
+  var PROBE_LIMIT_MS = 10000;
+  var tries = (function () {
+    var kept = {failures: 0, loadedAt: 0};
+    try {
+      kept = JSON.parse(sessionStorage.getItem('colouring-tries')) || kept;
+    } catch (error) {
+      // no session storage: each load counts as the first
+    }
+    var loadedAt = Date.now();
+    function keep(failures) {
+      try {
+        sessionStorage.setItem('colouring-tries',
+                               JSON.stringify({failures: failures, loadedAt: loadedAt}));
+      } catch (error) {
+        // as above
+      }
+    }
+    keep(kept.failures);
+    return {
+      // How many loads in a row have failed, this one included.
+      failed: function () {
+        keep(kept.failures += 1);
+        return kept.failures;
+      },
+      started: function () { keep(kept.failures = 0); },
+      // When the next try may load the page again: the last load and a pause that grows.
+      nextAt: function () {
+        var pause = Math.min(RETRY_MOST_MS, RETRY_FIRST_MS * Math.pow(2, kept.failures - 1));
+        return loadedAt + pause;
+      }
+    };
+  })();
+
+  // A fetch that gives up after a while: a host that holds a request open must not hold the
+  // page with it.
+  function fetchWithin(url, options, ms) {
+    var controller = window.AbortController ? new AbortController() : null;
+    var timer = setTimeout(function () {
+      if (controller) {
+        controller.abort();
+      }
+    }, ms);
+    options.signal = controller ? controller.signal : undefined;
+    return fetch(url, options).then(function (response) {
+      clearTimeout(timer);
+      return response;
+    }, function (error) {
+      clearTimeout(timer);
+      throw error;
+    });
+  }
+
+  // The app cannot start yet: no network and not all of its files kept (why 'network'), the
+  // host did not answer ('unreachable'), or it answered with something that is not this
+  // build's files, or nothing in time ('files'). A calm screen says which, and the page loads
+  // again by itself: at once when the browser says it is online again, or when the host
+  // answers after it did not (it was down, and is back); a host that answers all along, and so
+  // answered wrongly, once the pause is over.
+  function cannotStart(why) {
     if (started || ended || !network.hidden) {
       return;
     }
+    var failures = tries.failed();
     loading.hidden = true;
     canvas.hidden = true;
+    noNetwork.hidden = why !== 'network';
+    noFiles.hidden = why === 'network';
     network.hidden = false;
-    window.addEventListener('online', function () { location.reload(); });
-    // A server that was down comes back without the browser noticing anything.
-    setInterval(function () {
-      fetch('sw.js', {cache: 'no-store'}).then(function (response) {
-        if (response.ok) {
-          location.reload();
-        }
-      }, function () {});
-    }, 5000);
+    var reloading = false;
+    function tryAgain() {
+      if (!reloading && !started) {
+        reloading = true;
+        location.reload();
+      }
+    }
+    window.addEventListener('online', tryAgain);
+    var nextAt = tries.nextAt();
+    // A host that did not answer may answer at the next try, once: a host that keeps failing
+    // so waits out the pause whatever it seemed to do.
+    var hostWasDown = why !== 'files' && failures === 1;
+    function probe() {
+      setTimeout(function () {
+        fetchWithin('sw.js', {method: 'HEAD', cache: 'no-store'}, PROBE_LIMIT_MS)
+            .then(function (response) {
+              if (response.ok && (hostWasDown || Date.now() >= nextAt)) {
+                tryAgain();
+              } else {
+                probe();
+              }
+            }, function () {
+              hostWasDown = true;
+              probe();
+            });
+      }, PROBE_EVERY_MS);
+    }
+    probe();
+  }
+  function needNetwork() {
+    cannotStart(navigator.onLine === false ? 'network' : 'files');
+  }
+
+  // The browsers whose persist() asks the user with a prompt of their own, which a child
+  // cannot answer and which takes the full screen away: there the page only reads whether
+  // the storage is kept already. Elsewhere the browser decides by itself, without asking.
+  var STORAGE_PROMPTS = [/\bFirefox\//];
+  function storagePrompts() {
+    return STORAGE_PROMPTS.some(function (engine) { return engine.test(navigator.userAgent); });
   }
 
   // The browser may clear a site's storage under pressure, and the first-use stamp with it,
-  // unless asked to keep it; asked once the app is in use.
+  // unless asked to keep it; asked once the app is in use. colouringStorageKept: what the
+  // browser says in the end (false where it has no such storage).
   function keepStorage() {
     var storage = navigator.storage;
-    if (!storage || !storage.persist) {
+    if (!storage || !storage.persist || !storage.persisted) {
+      window.Module.colouringStorageKept = false;
       return;
     }
     storage.persisted().then(function (kept) {
-      return kept || storage.persist();
+      return kept || storagePrompts() ? kept : storage.persist();
     }).then(function (kept) {
       window.Module.colouringStorageKept = kept;
-    }, function () {});
+    }, function () {
+      window.Module.colouringStorageKept = false;
+    });
   }
 
   // No long-press menu over the canvas or the closed screen.
@@ -82,15 +200,64 @@
     }
   }
 
+  // The app's own loading (its script, then its wasm and data) gives up once nothing has
+  // come for a while: a host that stalls ends on the calm screen, not on a bar that waits.
+  var LOAD_STALL_MS = 30000;
+  var loadStall = 0;
+  function loadProgressed() {
+    clearTimeout(loadStall);
+    if (!started && !ended) {
+      loadStall = setTimeout(function () { cannotStart('files'); }, LOAD_STALL_MS);
+    }
+  }
+
+  function addAppScript(src) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.onerror = needNetwork;
+    document.body.appendChild(script);
+  }
+
+  // The app from the worker's copy, which checks every file it serves; or, where the worker
+  // serves nothing, from the files the page fetched and checked itself (checked_load.js): a
+  // file that is not this build's is never run.
   var appLoading = false;
   function loadApp() {
-    if (!appLoading) {
-      appLoading = true;
-      var script = document.createElement('script');
-      script.src = 'colouring-book.js';
-      script.onerror = needNetwork;
-      document.body.appendChild(script);
+    if (appLoading || !network.hidden) {
+      return;
     }
+    appLoading = true;
+    loadProgressed();
+    var served = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
+    if (served || !window.colouringCheckedFiles || !window.crypto || !window.crypto.subtle) {
+      addAppScript('colouring-book.js');
+      return;
+    }
+    window.colouringCheckedFiles(function (done, total) {
+      loadProgressed();
+      showLoaded(done / total);
+    }).then(function (files) {
+      var data = files['colouring-book.data'];
+      window.Module.getPreloadedPackage = function () {
+        var once = data;
+        data = null;
+        return once;
+      };
+      window.Module.instantiateWasm = function (imports, instantiated) {
+        WebAssembly.instantiate(files['colouring-book.wasm'], imports).then(function (made) {
+          instantiated(made.instance, made.module);
+        }, function (error) {
+          console.error('colouring-book: ' + error);
+          cannotStart('files');
+        });
+        return {};
+      };
+      addAppScript(URL.createObjectURL(new Blob([files['colouring-book.js']],
+                                                {type: 'text/javascript'})));
+    }, function (error) {
+      pageLog(console.warn, 'colouring-book: ' + error.message);
+      cannotStart(navigator.onLine === false ? 'network' : error.why || 'files');
+    });
   }
 
   // The service worker caches every file of this build. On a first visit the app waits for
@@ -120,11 +287,18 @@
         if (!updating) {
           showLoaded(message.done / message.total);
         }
-      } else if (message.type === 'colouring-needs-network') {
-        console.warn('colouring-book: ' + message.reason);
+      } else if (message.type === 'colouring-cannot-fill') {
         // A newer build that could not be fetched leaves this one as it is.
-        if (!(message.installing && navigator.serviceWorker.controller)) {
-          needNetwork();
+        if (message.installing && navigator.serviceWorker.controller) {
+          pageLog(console.info, 'colouring-book: the next build waits: ' + message.reason);
+        } else if (message.why === 'storage') {
+          // No room for the offline copy: this visit runs from the network, as a page would.
+          pageLog(console.info, 'colouring-book: no offline copy: ' + message.reason);
+          loadApp();
+        } else {
+          pageLog(console.warn, 'colouring-book: ' + message.why + ': ' + message.reason);
+          // The page may know better than its worker that the browser is offline.
+          cannotStart(navigator.onLine === false ? 'network' : message.why);
         }
       }
     });
@@ -142,13 +316,15 @@
       var worker = registration.installing;
       if (!updating && worker) {
         worker.addEventListener('statechange', function () {
+          // Its word on why comes as a message, which may come a little after: a host that
+          // answered wrongly keeps the app from loading what it answered.
           if (worker.state === 'redundant' && !navigator.serviceWorker.controller) {
-            loadApp();
+            setTimeout(loadApp, 1000);
           }
         });
       }
     }, function (error) {
-      console.warn('colouring-book: no offline copy: ' + error);
+      pageLog(console.warn, 'colouring-book: no offline copy: ' + error);
       loadApp();
     });
     waitForWorker();
@@ -160,22 +336,42 @@
     }
   }
 
+  // Full screen, asked for at every tap while the page is not: the first one, and after
+  // whatever took it away (a store link's window, a back gesture, the system).
+  var askingFullscreen = false;
+  function enterFullscreen() {
+    var root = document.documentElement;
+    if (document.fullscreenElement || askingFullscreen || !root.requestFullscreen ||
+        document.fullscreenEnabled === false) {
+      return;
+    }
+    askingFullscreen = true;
+    var asked;
+    try {
+      asked = root.requestFullscreen({navigationUI: 'hide'});
+    } catch (error) {
+      asked = Promise.reject(error);
+    }
+    Promise.resolve(asked).then(lockLandscape, function () {}).then(function () {
+      askingFullscreen = false;
+    });
+  }
+
   // The browser counts a touch's end, not its start, as the user's consent: full screen
-  // and sound are asked for from there.
-  function onTapEnd() {
+  // and sound are asked for from there, full screen first, while the consent is fresh. Full
+  // screen only from a touch's end or a click: Firefox refuses it from a pointer's release and
+  // uses the consent up in refusing.
+  function onTapEnd(event) {
     if (ended) {
       return;
+    }
+    if (event.type !== 'pointerup') {
+      enterFullscreen();
     }
     if (!tapped) {
       tapped = true;
       keepAwake();
       keepStorage();
-      var root = document.documentElement;
-      if (!document.fullscreenElement && root.requestFullscreen) {
-        root.requestFullscreen({navigationUI: 'hide'}).then(lockLandscape, function () {});
-      } else {
-        lockLandscape();
-      }
     }
     // The app's sound rests between sounds (runtime.js); a tap wakes it, which is the
     // browser's consent for it to play at all.
@@ -233,40 +429,32 @@
     location.reload();
   });
 
-  // The app's debug log, as the console shows it and kept: its last lines stay readable
-  // from the page itself (a driver that hears no console can read them).
-  var logLines = [];
-  function logLine(write) {
-    return function (text) {
-      logLines.push(String(text));
-      if (logLines.length > 200) {
-        logLines.shift();
-      }
-      write(text);
-    };
-  }
 
   window.Module = {
     canvas: canvas,
     colouringLog: logLines,
-    print: logLine(console.log.bind(console)),
-    printErr: logLine(console.error.bind(console)),
+    // The app's log is information; what it writes on standard error is a failure.
+    print: logLine(console.info),
+    printErr: logLine(console.error),
     // Emscripten reports the packed files' progress as "text (done/total)".
     setStatus: function (text) {
       var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
       if (parts) {
+        loadProgressed();
         showLoaded(Number(parts[1]) / Number(parts[2]));
       }
     },
-    // The app could not start; offline, that is a file it could not have.
-    onAbort: function () {
-      if (!navigator.onLine) {
-        needNetwork();
-      }
-    },
+    // The app could not start: a file it could not have (offline), or one the host spoilt.
+    onAbort: needNetwork,
+    monitorRunDependencies: loadProgressed,
     colouringFirstFrame: function () {
+      // Started after all (a load given up that came in the end): the app, not the screen.
       started = true;
+      clearTimeout(loadStall);
+      tries.started();
       loading.hidden = true;
+      network.hidden = true;
+      canvas.hidden = false;
     },
     colouringKeepAwake: keepAwake,
     colouringEnded: function () {

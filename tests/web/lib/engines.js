@@ -3,17 +3,24 @@
 // over the DevTools protocol, Firefox over WebDriver BiDi), WebKitGTK's MiniBrowser through
 // WebKitWebDriver and our own small client (webdriver.js).
 //
-// engine.open(url, {profile, webgl}) gives a session:
+// engine.open(url, {profile, webgl, quotaBytes, slowLink}) gives a session (quotaBytes: the
+// site's storage held to that much from before its first load, where engine.can has quota;
+// slowLink: a phone's slow mobile line for the page and its worker, where it has devtools):
 //   page          puppeteer's Page, or for WebKit an object with the part of its face the
 //                 drivers use: viewport(), screenshot(), evaluate(), waitForFunction(), goto(),
 //                 reload(), mouse.{move,down,up,click}
 //   pointer       'touch' (Chromium) or 'mouse' (the others, which drive no touch)
 //   setViewport(size)      the page's shape and pixel ratio (a turn, a resize)
+//   settle()               the page's size as it is now, after a tap that may have taken it
+//                          full screen again (WebKit: its window's header bar goes)
 //   hide(), show()         the page hidden (another tab in front; WebKit: its window
 //                          minimised) and shown again
 //   loseFocus()            focus goes elsewhere while the page stays visible; the page hears
 //                          a blur
-//   newWindowUrl(action)   the address of the window that the action opens
+//   newWindowUrl(action)   the address of the window that the action opens, the page's own
+//                          window in front again after
+//   consoleLines           where engine.can has console: each console message of the page
+//                          from its first load on, as {type, text}
 //   close()
 // engine.can lists what the engine's driver can express here beyond the common ground.
 // Firefox and WebKit each get an X display of their own (x_display.js).
@@ -25,8 +32,13 @@ const {WebDriverSession, sleep} = require('./webdriver');
 const {startXDisplay} = require('./x_display');
 
 // Capabilities beyond the common ground: touch, the DevTools protocol, a browser that plays
-// sound with no sound device (Firefox starts no AudioContext without one), WebGL switched off.
-const CAN = {touch: 'touch', devtools: 'devtools', sound: 'sound', noWebgl: 'noWebgl'};
+// sound with no sound device (Firefox starts no AudioContext without one), WebGL switched off,
+// the page's console as it heard it, the site's storage quota set before the first load, and
+// a page that can be full screen at all. Firefox grants full screen only to the tab that has
+// the focus, and on a display of its own without a window manager its window never gets it:
+// there every request is refused, a plain page's own too.
+const CAN = {touch: 'touch', devtools: 'devtools', sound: 'sound', noWebgl: 'noWebgl',
+             console: 'console', quota: 'quota', fullScreen: 'fullScreen'};
 
 function which(command) {
   return execFileSync('sh', ['-c', `command -v ${command}`], {encoding: 'utf8'}).trim();
@@ -49,11 +61,17 @@ class PuppeteerSession {
     this.pointer = pointer;
     this.xDisplay = xDisplay;
     this.other = null;
+    this.consoleLines = [];
+    page.on('console', (message) => this.consoleLines.push({type: message.type(),
+                                                            text: message.text()}));
   }
 
   async setViewport(size) {
     await this.page.setViewport(size);
   }
+
+  // The viewport is the driver's: full screen does not change it.
+  async settle() {}
 
   async hide() {
     this.other = await this.browser.newPage();
@@ -96,11 +114,34 @@ class PuppeteerSession {
 
 const chromium = {
   name: 'chromium',
-  can: new Set([CAN.touch, CAN.devtools, CAN.sound, CAN.noWebgl]),
-  async open(url, {profile, webgl = true}) {
+  can: new Set([CAN.touch, CAN.devtools, CAN.sound, CAN.noWebgl, CAN.console, CAN.quota,
+                CAN.fullScreen]),
+  async open(url, {profile, webgl = true, quotaBytes = 0, slowLink = false}) {
     const browser = await launch(webgl ? [] : ['--disable-webgl', '--disable-webgl2']);
     const page = (await browser.pages())[0] || (await browser.newPage());
     await page.setViewport(profiles[profile]);
+    if (slowLink) {
+      // 1.6 Mbit/s down, 150 ms there and back.
+      const slow = async (target) => {
+        const cdp = await target.createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+          uploadThroughput: 0.75e6 / 8,
+        });
+      };
+      browser.on('targetcreated', (target) => {
+        if (target.type() === 'service_worker') {
+          slow(target).catch(() => {});
+        }
+      });
+      await slow(page.target());
+    }
+    if (quotaBytes) {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Storage.overrideQuotaForOrigin',
+                     {origin: new URL(url).origin, quotaSize: quotaBytes});
+    }
     const session = new PuppeteerSession(browser, page, 'touch');
     await page.goto(url, {waitUntil: 'load'});
     return session;
@@ -109,8 +150,8 @@ const chromium = {
 
 const firefox = {
   name: 'firefox',
-  can: new Set([CAN.noWebgl]),
-  async open(url, {profile, webgl = true}) {
+  can: new Set([CAN.noWebgl, CAN.console, CAN.quota]),
+  async open(url, {profile, webgl = true, quotaBytes = 0}) {
     const {width, height} = profiles[profile];
     const xDisplay = await startXDisplay();
     const browser = await puppeteer.launch({
@@ -120,7 +161,12 @@ const firefox = {
       // Headless Firefox has no WebGL; under an X display it has it in software.
       headless: false,
       args: [`--width=${width}`, `--height=${height}`],
-      extraPrefsFirefox: {'webgl.disabled': !webgl},
+      // The quota manager's limit is in KB, for every site at once.
+      extraPrefsFirefox: {
+        'webgl.disabled': !webgl,
+        ...(quotaBytes ? {'dom.quotaManager.temporaryStorage.fixedLimit':
+                              Math.max(1, Math.round(quotaBytes / 1024))} : {}),
+      },
     });
     const page = (await browser.pages())[0] || (await browser.newPage());
     const {isMobile, hasTouch, isLandscape, ...size} = profiles[profile];
@@ -197,6 +243,10 @@ class WebKitSession {
   // the page is the size it settles at.
   async setViewport(size) {
     await this.driver.call('POST', '/window/rect', {width: size.width, height: size.height});
+    await this.settle();
+  }
+
+  async settle() {
     let last = null;
     for (let i = 0; i < 50; ++i) {
       await sleep(150);
@@ -282,7 +332,7 @@ class WebKitSession {
 
 const webkit = {
   name: 'webkit',
-  can: new Set([CAN.sound]),
+  can: new Set([CAN.sound, CAN.fullScreen]),
   async open(url, {profile}) {
     const {width, height, deviceScaleFactor} = profiles[profile];
     const miniBrowser = execFileSync('sh', ['-c',

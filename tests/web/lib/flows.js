@@ -4,6 +4,9 @@
 // driver: it taps and drags at the layouts' places, with the engine's pointer.
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const {CAN} = require('./engines');
 const {profiles, waitForFrames, waitForSaves} = require('./browser');
 const {AppDriver, sourceConstant, sleep} = require('./app_driver');
@@ -179,6 +182,32 @@ async function holdSoundBack(page) {
   }, {timeout: 5000}, states);
 }
 
+// After a tap: the page full screen, where the engine lets a page be, and nothing of the
+// browser's in front of the child waiting for an answer. The page asks whether its storage is
+// kept on the first tap; a permission prompt would leave that question unanswered.
+async function fullScreenAndNoPrompt(engine, page) {
+  if (engine.can.has(CAN.fullScreen)) {
+    await page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
+  }
+  await page.waitForFunction(() => window.Module.colouringStorageKept !== undefined,
+                             {timeout: 5000});
+}
+
+// The cached wasm replaced by garbage, and the browser's own cache cleared, so that only the
+// host can give it again.
+async function damageCachedWasm(page) {
+  await page.evaluate(() => caches.keys().then((names) => Promise.all(names.map(async (name) => {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (new URL(request.url).pathname.endsWith('/colouring-book.wasm')) {
+        await cache.put(request, new Response(new Uint8Array(4096).fill(7)));
+      }
+    }
+  }))));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.clearBrowserCache');
+}
+
 async function walkToTheEnd(driver, category) {
   await driver.tap('menu', category);
   await driver.waitFor('page', ['menu']);
@@ -267,12 +296,103 @@ async function watchScreenOrder(page) {
   return () => page.evaluate(() => [...window.screenOrder]);
 }
 
+// The page's own files answered wrongly by the host on a first visit, as a captive portal, a
+// misconfigured host or a deploy half uploaded would (serve.py's --fault).
+const hostFaults = [
+  ['the wasm answered with a page of HTML', {'colouring-book.wasm': 'html'}],
+  ['the wasm answered with nothing', {'colouring-book.wasm': 'empty'}],
+  ['the wasm redirected to itself', {'colouring-book.wasm': 'redirect'}],
+  ['the wasm answered 404', {'colouring-book.wasm': '404'}],
+  ['the wasm answered 500', {'colouring-book.wasm': '500'}],
+  ['the wasm cut off halfway', {'colouring-book.wasm': 'truncated'}],
+  ['the wasm stalled', {'colouring-book.wasm': 'stall'}],
+  ['the data half uploaded', {'colouring-book.data': 'half'}],
+];
+
+const calmScreen = () => !document.getElementById('network').hidden &&
+                         document.getElementById('loading').hidden;
+
+// The page on its calm screen saying what is wrong, and staying there: no load of the page
+// again (a reload would forget the mark), the wrong file not sent again and again, the app
+// never run from it.
+async function staysCalm(page, sent, file, sayNetwork = false) {
+  await page.waitForFunction(calmScreen, {timeout: 50000});
+  await page.evaluate(() => { window.loadedOnce = true; });
+  const text = await page.evaluate(() => document.getElementById('network').innerText);
+  assert.equal(/needs the internet/.test(text), sayNetwork, text);
+  await sleep(12000);
+  assert.ok(await page.evaluate(() => window.loadedOnce === true), 'the page loaded again');
+  assert.ok(await page.evaluate(calmScreen), 'the calm screen went');
+  assert.equal(await page.evaluate(() => window.Module.colouringFrames || 0), 0, 'the app ran');
+  // The worker's two tries and the page's own; a redirect's hops are one ask.
+  const answers = sent().filter(([name, bytes]) => name === file && bytes > 0).length;
+  assert.ok(answers <= 3, `${file} sent ${answers} times`);
+}
+
 // Tablets held in landscape for the engines that have no touch; Chromium also as a phone.
 const everyProfile = {chromium: ['phone', 'tablet'], firefox: ['tablet'], webkit: ['tablet']};
 const phoneOnly = {chromium: ['phone'], firefox: ['phone'], webkit: ['phone']};
 
+const oneProfile = {chromium: ['phone'], firefox: ['tablet'], webkit: ['tablet']};
+
 // The long idle ones first: a page waiting out the exit timer costs no CPU meanwhile.
 const flows = [
+  ...hostFaults.map(([name, faults]) => ({
+    name: `${name} on a first visit: a calm screen that tries again later, no reload loop`,
+    profiles: oneProfile,
+    ownServer: true,
+    faults,
+    noFrameWait: true,
+    async run({page, sent}) {
+      await staysCalm(page, sent, Object.keys(faults)[0]);
+    },
+  })),
+  {
+    name: 'the data half uploaded on a first visit whose offline copy does not fit: the page ' +
+          'checks what it loads itself, and ends on the calm screen',
+    needs: [CAN.quota],
+    profiles: {chromium: ['phone'], firefox: ['tablet']},
+    ownServer: true,
+    faults: {'colouring-book.data': 'half'},
+    quotaBytes: 1000,
+    noFrameWait: true,
+    async run({page, sent}) {
+      await staysCalm(page, sent, 'colouring-book.data');
+    },
+  },
+  // The host down (and back after), or stalling the file.
+  ...[['is down', null], ['stalls it', {'colouring-book.wasm': 'stall'}]].map(([host, faults]) => ({
+    name: `a later visit whose cached wasm is damaged while the host ${host}: a calm screen` +
+          (faults ? '' : ', and the app once the host is back'),
+    needs: [CAN.devtools],
+    profiles: {chromium: ['phone']},
+    ownServer: true,
+    async run({page, server, restart, sent}) {
+      await page.waitForFunction(() => navigator.serviceWorker.ready.then(
+          () => !!navigator.serviceWorker.controller), {timeout: 30000});
+      await damageCachedWasm(page);
+      await stop(server);
+      if (faults) {
+        await restart(faults);
+      }
+      page.reload().catch(() => {});
+      await staysCalm(page, sent, 'colouring-book.wasm');
+      if (!faults) {
+        await restart();
+        await waitForFrames(page, 1, 40000);
+      }
+    },
+  })),
+  ...[['a stray path after the page', 'index.html//'],
+      ['a stray path and query', 'index.html//?from=a-link'],
+      ['a query string', '?from=a-link']].map(([name, suffix]) => ({
+    name: `reached by an address with ${name}: the app runs`,
+    profiles: oneProfile,
+    suffix,
+    async run({driver}) {
+      await driver.toMenu();
+    },
+  })),
   {
     name: 'ends once hidden for longer than the exit timer',
     profiles: phoneOnly,
@@ -338,9 +458,56 @@ const flows = [
     },
   },
   {
-    name: 'walks Fruits to its end screen, opens the store from Rate, ends on Exit',
+    name: 'goes full screen on the first tap, with no prompt in front of the child',
     profiles: everyProfile,
-    async run({session, page, driver}) {
+    async run({engine, page, driver}) {
+      await driver.waitFor('title');
+      assert.equal(await page.evaluate(() => !!document.fullscreenElement), false,
+                   'full screen before any tap');
+      await driver.toMenu();
+      await fullScreenAndNoPrompt(engine, page);
+      await driver.shot('first-tap');
+    },
+  },
+  {
+    name: 'writes its log to the console as information, and no error, on a first visit',
+    needs: [CAN.console],
+    profiles: {chromium: ['phone'], firefox: ['tablet']},
+    async run({session, driver}) {
+      await driver.toMenu();
+      await sleep(500);
+      const lines = session.consoleLines;
+      assert.deepEqual(lines.filter((line) => line.type === 'error'), [], 'errors');
+      for (const text of ['setup', 'setup complete', 'age in minutes: 0']) {
+        const line = lines.find((l) => l.text === text);
+        assert.ok(line && ['info', 'log'].includes(line.type),
+                  `${text}: ${JSON.stringify(line)} in ${JSON.stringify(lines)}`);
+      }
+    },
+  },
+  {
+    name: 'runs from the network, once and calmly, when its offline copy does not fit',
+    needs: [CAN.quota],
+    profiles: {chromium: ['phone'], firefox: ['tablet']},
+    quotaBytes: 1000,
+    slowLink: true,
+    async run({page, driver}) {
+      await driver.waitFor('title');
+      await page.evaluate(() => { window.loadedOnce = true; });
+      // Longer than the page's own tries: a page that took the full disk for a missing
+      // network would have loaded itself again by now.
+      await sleep(12000);
+      assert.ok(await page.evaluate(() => window.loadedOnce === true), 'the page loaded again');
+      assert.ok(await page.evaluate(() => document.getElementById('network').hidden),
+                'a screen says the app cannot start');
+      await driver.toMenu();
+    },
+  },
+  {
+    name: 'walks Fruits to its end screen, opens the store from Rate, is full screen again ' +
+          'at the next tap, ends on Exit',
+    profiles: everyProfile,
+    async run({engine, session, page, driver}) {
       await driver.toMenu();
       const screens = await watchScreenOrder(page);
       await walkToTheEnd(driver, 'ColorFruits');
@@ -353,6 +520,12 @@ const flows = [
       await driver.shot('end');
       const link = await session.newWindowUrl(() => driver.tap('end', 'RateButton'));
       assert.match(link, new RegExp('^https://.*' + ownStoreId.replace(/\./g, '\\.')));
+      // The store's window took the full screen away (or the page left it as it went behind):
+      // the next tap, anywhere, asks for it again.
+      await sleep(500);
+      await driver.tapStage(driver.stage.emptyPoint('end'));
+      await fullScreenAndNoPrompt(engine, page);
+      await driver.shot('back-from-rate');
       await driver.tap('end', 'buttonexitde');
       await waitForClosedScreen(page);
       await driver.shot('closed');
@@ -504,7 +677,10 @@ const flows = [
       await driver.moveTo(d);
       await driver.moveAlong(d, c, 10);
       await driver.lift();
+      // The lift is a tap's end, which asks for full screen again.
       await sleep(500);
+      await session.settle();
+      driver.restage(driver.stage.familyName);
       await driver.shot('turned-mid-stroke');
       const {along, samples, stray} = await redAround(driver, [a, b]);
       assert.ok(along >= samples * 0.9, `red at ${along} of ${samples} points along the drag`);
@@ -539,26 +715,45 @@ const flows = [
   },
 ];
 
-// Opens the app in the engine for one flow on one profile, and closes it after.
+// Opens the app in the engine for one flow on one profile, and closes it after. A flow with
+// its own server hears what it sent (sent(): [file, bytes] in order) and may start it again on
+// the same address (restart(faults)).
 async function runFlow(engine, flow, profile, {url, layouts, site, shots}) {
   let server = null;
+  let log = null;
   if (flow.ownServer) {
-    ({server, url} = await serve(site));
+    log = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'colouring-served-')), 'sent.log');
+    fs.writeFileSync(log, '');
+    ({server, url} = await serve(site, 0, log, flow.faults || {}));
   }
+  const sent = () => fs.readFileSync(log, 'utf8').split('\n').filter(Boolean).map((line) => {
+    const [where, bytes] = line.split(' ');
+    return [new URL(where, 'http://x').pathname.slice(1), Number(bytes)];
+  });
+  const restart = async (faults = {}) => {
+    ({server} = await serve(site, Number(new URL(url).port), log, faults));
+  };
   let session = null;
   try {
-    session = await engine.open(url, {profile, webgl: flow.webgl !== false});
+    session = await engine.open(url + (flow.suffix || ''),
+                                {profile, webgl: flow.webgl !== false,
+                                 quotaBytes: flow.quotaBytes || 0, slowLink: !!flow.slowLink});
     const {page} = session;
-    await waitForFrames(page, 1);
+    if (!flow.noFrameWait) {
+      await waitForFrames(page, 1);
+    }
     const driver = new AppDriver(page, layouts, shots && `${shots}/${engine.name}-${profile}`,
                                  {pointer: session.pointer});
-    await flow.run({session, page, driver, server});
+    await flow.run({engine, session, page, driver, server, restart, sent});
   } finally {
     if (session) {
       await session.close();
     }
     if (server) {
       await stop(server);
+    }
+    if (log) {
+      fs.rmSync(path.dirname(log), {recursive: true, force: true});
     }
   }
 }

@@ -57,7 +57,9 @@ const fingers = (count) => Array.from({length: count}, (_, i) => i);
 const lostEnds = [
   {name: 'a new touch starts', needs: [CAN.touch], profiles: {chromium: ['phone']},
    async end() {}},
-  {name: 'the page is hidden and shown again', profiles: phoneOnly,
+  // Not in WebKit: there a window restored from minimised and taken full screen again by the
+  // next tap hears no taps at all for a while, lost end or not (docs/web.md).
+  {name: 'the page is hidden and shown again', profiles: {chromium: ['phone'], firefox: ['phone']},
    async end({session, page, driver}) {
      await session.hide();
      await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});

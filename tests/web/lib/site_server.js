@@ -7,11 +7,15 @@ const {spawn} = require('node:child_process');
 const repo = path.resolve(__dirname, '..', '..', '..');
 
 // Resolves to the server and its address; with logFile, the server appends "PATH BYTES" to
-// it for each body it sends.
-function serve(folder, port = 0, logFile = null) {
+// it for each body it sends; faults: {file: how} answered as a host gone wrong would
+// (serve.py's --fault).
+function serve(folder, port = 0, logFile = null, faults = {}) {
   const args = [path.join(repo, 'scripts', 'web', 'serve.py'), folder, String(port)];
   if (logFile) {
     args.push('--log', logFile);
+  }
+  for (const [file, how] of Object.entries(faults)) {
+    args.push('--fault', `${file}=${how}`);
   }
   const server = spawn('python3', args);
   return new Promise((resolve, reject) => {

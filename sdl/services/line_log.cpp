@@ -1,15 +1,14 @@
-#include "sdl/services/stderr_log.h"
+#include "sdl/services/line_log.h"
 
-#include <cstdio>
 #include <string>
 
 namespace sdl {
 
-void StderrLog::line(std::string_view text) {
+void LineLog::line(std::string_view text) {
   // One write per line, so that lines from other writers never land inside it.
   std::string whole(text);
   whole += '\n';
-  std::fwrite(whole.data(), 1, whole.size(), stderr);
+  std::fwrite(whole.data(), 1, whole.size(), out_);
 }
 
 }  // namespace sdl
