@@ -66,9 +66,6 @@ std::vector<std::string_view> outstandingPages() {
       "Insects_15",
       // Dinosaurs
       "Dinosaurs_1",
-      "Dinosaurs_2",
-      "Dinosaurs_3",
-      "Dinosaurs_4",
       "Dinosaurs_5",
       // Fish
       "Fish_2",
