@@ -69,13 +69,11 @@ std::vector<std::string_view> outstandingPages() {
       "Dinosaurs_5",
       // Fish
       "Fish_2",
-      "Fish_3",
       "Fish_4",
       "Fish_5",
       "Fish_6",
       "Fish_7",
       "Fish_8",
-      "Fish_9",
       // Animals
       "Animals_1",
       "Animals_2",
