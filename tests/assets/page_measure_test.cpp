@@ -78,12 +78,8 @@ std::vector<std::string_view> outstandingPages() {
       "Animals_1",
       "Animals_2",
       "Animals_3",
-      "Animals_4",
       "Animals_5",
-      "Animals_6",
-      "Animals_7",
       "Animals_8",
-      "Animals_10",
       "Animals_11",
       // Fruits
       "Fruits_3",
