@@ -66,14 +66,7 @@ std::vector<std::string_view> outstandingPages() {
       "Insects_15",
       // Dinosaurs
       "Dinosaurs_1",
-      "Dinosaurs_5",
       // Fish
-      "Fish_2",
-      "Fish_4",
-      "Fish_5",
-      "Fish_6",
-      "Fish_7",
-      "Fish_8",
       // Animals
       "Animals_1",
       "Animals_2",
