@@ -64,19 +64,6 @@ std::vector<std::string_view> outstandingPages() {
       "Insects_13",
       "Insects_14",
       "Insects_15",
-      // Dinosaurs
-      "Dinosaurs_1",
-      // Fish
-      // Animals
-      "Animals_1",
-      "Animals_2",
-      "Animals_3",
-      "Animals_5",
-      "Animals_8",
-      "Animals_11",
-      // Fruits
-      "Fruits_3",
-      "Fruits_5",
   };
 }
 
