@@ -7,14 +7,19 @@ namespace sdl {
 namespace {
 
 // White shapes, tinted per spark: a round-cornered star with a soft darker rim, and a strip of
-// confetti.
+// confetti. Each keeps a clear margin inside its texture, so that turned and scaled with
+// smooth sampling its edges blend into the screen instead of ending on the texture's own.
 constexpr const char* kStarDocument =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-8 -8 116 116'>"
     "<path d='M50 6 L62 37 L95 38 L69 59 L78 92 L50 73 L22 92 L31 59 L5 38 L38 37 Z' "
     "fill='#FFFFFF' stroke='#C8C8C8' stroke-width='6' stroke-linejoin='round'/></svg>";
 constexpr const char* kConfettiDocument =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 50 100'>"
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-8 -8 66 116'>"
     "<rect x='2' y='2' width='46' height='96' rx='10' fill='#FFFFFF'/></svg>";
+// The share of each texture's side its shape spans, the margin left out.
+constexpr double kStarSpan = 100.0 / 116;
+constexpr double kConfettiSpanX = 50.0 / 66;
+constexpr double kConfettiSpanY = 100.0 / 116;
 // The size the shapes are rasterised at, in stage units: the largest a spark is drawn.
 constexpr double kStarUnits = 40;
 constexpr double kConfettiUnits = 16;
@@ -73,11 +78,18 @@ void Cheer::paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit, do
   if (sparks.empty()) {
     return;
   }
-  const auto starPx = static_cast<int>(std::lround(kStarUnits * fit.scale));
-  const auto confettiPx = static_cast<int>(std::lround(kConfettiUnits * fit.scale));
+  auto px = [&](double units) { return static_cast<int>(std::lround(units * fit.scale)); };
+  const int starPx = px(kStarUnits / kStarSpan);
   SDL_Texture* star = art.document("cheer star", kStarDocument, starPx, starPx);
   SDL_Texture* confetti =
-      art.document("cheer confetti", kConfettiDocument, confettiPx / 2, confettiPx);
+      art.document("cheer confetti", kConfettiDocument, px(kConfettiUnits / 2 / kConfettiSpanX),
+                   px(kConfettiUnits / kConfettiSpanY));
+  // Turned and scaled, a texture sampled pixel by pixel shows stair-stepped edges.
+  for (SDL_Texture* texture : {star, confetti}) {
+    if (texture != nullptr) {
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+  }
   SDL_Rect previous;
   const bool hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
   SDL_RenderGetClipRect(renderer, &previous);
@@ -85,13 +97,16 @@ void Cheer::paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit, do
   const SDL_Rect clip{field.x, field.y, field.w, field.h};
   SDL_RenderSetClipRect(renderer, &clip);
   for (const Spark& spark : sparks) {
-    SDL_Texture* texture = spark.shape == SparkShape::star ? star : confetti;
+    const bool isStar = spark.shape == SparkShape::star;
+    SDL_Texture* texture = isStar ? star : confetti;
     if (texture == nullptr) {
       continue;
     }
+    // The texture's margin drawn round the spark's own size.
+    const double w = spark.width / (isStar ? kStarSpan : kConfettiSpanX);
+    const double h = spark.height / (isStar ? kStarSpan : kConfettiSpanY);
     const scene::PixelRect box =
-        fit.toPixels({spark.centre.x - spark.width / 2, spark.centre.y - spark.height / 2,
-                      spark.width, spark.height});
+        fit.toPixels({spark.centre.x - w / 2, spark.centre.y - h / 2, w, h});
     const SDL_Rect target{box.x, box.y, std::max(box.w, 1), std::max(box.h, 1)};
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(spark.rgb >> 16),
                            static_cast<Uint8>(spark.rgb >> 8), static_cast<Uint8>(spark.rgb));

@@ -43,14 +43,12 @@ scene::Point at(const scene::Rect& art, scene::Point fraction) {
   return {art.x + fraction.x * art.w, art.y + fraction.y * art.h};
 }
 
-}  // namespace
+// How finely the run is sampled to find the burst's highest reach.
+constexpr int kLiftSamples = 50;
 
-std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs) {
+// The burst at t (0 to 1 over the run), each spark's rise from where it starts scaled by lift.
+std::vector<Spark> burstAt(const scene::Rect& art, double t, double lift) {
   std::vector<Spark> sparks;
-  if (elapsedMs < 0 || elapsedMs >= kCheerMs) {
-    return sparks;
-  }
-  const double t = elapsedMs / kCheerMs;
   const double unit = art.h / 140;  // the art is drawn 140 units high in every family
   constexpr double toRadians = std::numbers::pi / 180;
 
@@ -64,7 +62,7 @@ std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs) {
     s.shape = SparkShape::star;
     // Wide rather than high: the banner strip lies above the trophy.
     s.centre = {cup.x + std::cos(angle) * travel * 1.7,
-                cup.y + std::sin(angle) * travel * 0.5 + 60 * unit * t * t};
+                cup.y + lift * (std::sin(angle) * travel * 0.5 + 60 * unit * t * t)};
     s.width = s.height = (26 + 16 * spread(i, 3)) * unit * growAt(t);
     s.angleDegrees = (spread(i, 4) - 0.5) * 220 * t;
     s.alpha = alphaAt(t);
@@ -85,7 +83,7 @@ std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs) {
       s.shape = SparkShape::confetti;
       s.centre = {
           mouth.x + direction * std::cos(angle) * travel + std::sin(t * 14 + k) * 6 * unit * t,
-          mouth.y + std::sin(angle) * travel * 0.6 + 80 * unit * t * t};
+          mouth.y + lift * (std::sin(angle) * travel * 0.6 + 80 * unit * t * t)};
       s.width = 7 * unit * growAt(t);
       s.height = 14 * unit * growAt(t);
       s.angleDegrees = spread(k, 7) * 180 + direction * 540 * t;
@@ -94,6 +92,30 @@ std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs) {
     }
   }
   return sparks;
+}
+
+}  // namespace
+
+std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs, double ceiling) {
+  if (elapsedMs < 0 || elapsedMs >= kCheerMs) {
+    return {};
+  }
+  // The rise that keeps every spark of the whole run below the ceiling, the same at every
+  // moment so that no spark jumps: each rising spark allows the rise its start has room for.
+  double lift = 1;
+  for (int step = 0; step <= kLiftSamples; ++step) {
+    const double t = static_cast<double>(step) / kLiftSamples;
+    const auto risen = burstAt(art, t, 1);
+    const auto start = burstAt(art, t, 0);
+    for (std::size_t i = 0; i < risen.size(); ++i) {
+      const double rise = start[i].centre.y - risen[i].centre.y;
+      const double room = start[i].centre.y - sparkReach(start[i]).h / 2 - ceiling;
+      if (rise > 0) {
+        lift = std::min(lift, std::max(room, 0.0) / rise);
+      }
+    }
+  }
+  return burstAt(art, elapsedMs / kCheerMs, lift);
 }
 
 scene::Rect sparkReach(const Spark& spark) {

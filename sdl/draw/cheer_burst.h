@@ -25,9 +25,15 @@ struct Spark {
   std::uint32_t rgb = 0;
 };
 
+// The strip along the top of the stage that a banner may hold (the network's standard banner
+// is 50 units high), with a margin: no spark flies into it, over the banner or under it.
+inline constexpr double kBannerStrip = 58;
+
 // The sparks of a burst `elapsedMs` into it, around the cheer art laid out in `art` (the
 // trophy in its middle, a popper at each side); none before it begins or once it is over.
-std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs);
+// Where the burst would rise above `ceiling` it keeps its shape, flattened to stay below.
+std::vector<Spark> cheerSparks(const scene::Rect& art, double elapsedMs,
+                               double ceiling = kBannerStrip);
 
 // The stage box a spark covers at most, rotation included.
 scene::Rect sparkReach(const Spark& spark);

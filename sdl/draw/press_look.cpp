@@ -1,6 +1,7 @@
 #include "sdl/draw/press_look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "colouring/palette_table.h"
 
@@ -22,6 +23,12 @@ PressedControl pressedControl(const scene::RootView& root) {
       colouring::kPalette.begin(), colouring::kPalette.end(),
       [&](const colouring::PaletteEntry& entry) { return entry.swatch == pressed->name(); });
   return {pressed.get(), swatch ? PressLook::shaded : PressLook::sunk};
+}
+
+scene::PixelRect sunkBox(const scene::PixelRect& box) {
+  const int w = std::max(1, static_cast<int>(std::lround(box.w * kSunkScale)));
+  const int h = std::max(1, static_cast<int>(std::lround(box.h * kSunkScale)));
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
 }
 
 }  // namespace sdl

@@ -30,4 +30,7 @@ PressedControl pressedControl(const scene::RootView& root);
 inline constexpr double kSunkScale = 0.94;
 inline constexpr int kSunkShade = 222;  // of 255
 
+// Where a sunk control draws: its box scaled about its centre.
+scene::PixelRect sunkBox(const scene::PixelRect& box);
+
 }  // namespace sdl

@@ -44,12 +44,6 @@ constexpr const char* kShadeDocument =
 // read as not yet open.
 constexpr double kLockedFade = 0.45;
 
-scene::PixelRect scaledAboutCentre(const scene::PixelRect& box, double scale) {
-  const int w = std::max(1, static_cast<int>(std::lround(box.w * scale)));
-  const int h = std::max(1, static_cast<int>(std::lround(box.h * scale)));
-  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-}
-
 }  // namespace
 
 void ScenePainter::paintShade(const scene::PixelRect& box) {
@@ -72,8 +66,8 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
     const auto alpha =
         static_cast<Uint8>(std::lround(std::min(object.opacity(), 1.0) * fade * 255));
     if (look == PressLook::sunk) {
-      paintArt(object.currentArt(), scaledAboutCentre(box, kSunkScale), fit.scale * kSunkScale,
-               alpha, static_cast<Uint8>(kSunkShade));
+      paintArt(object.currentArt(), sunkBox(box), fit.scale * kSunkScale, alpha,
+               static_cast<Uint8>(kSunkShade));
     } else {
       paintArt(object.currentArt(), box, fit.scale, alpha, 255);
     }

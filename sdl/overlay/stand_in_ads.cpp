@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backends/banner_align.h"
+#include "sdl/draw/press_look.h"
 #include "sdl/draw/scene_painter.h"
 
 namespace sdl {
@@ -123,7 +124,16 @@ void StandInAds::loadInterstitial(platform::InterstitialId interstitial) {
 }
 
 void StandInAds::showInterstitial(platform::InterstitialId interstitial) {
+  // What the show below decides is known already; only its outcome waits for the loop.
+  if (const auto* found = findInterstitial(interstitial);
+      found != nullptr && found->data.loaded && shown_ == 0 && showing_ == 0) {
+    showing_ = interstitial;
+    changed_ = true;
+  }
   later(0, [this, interstitial] {
+    if (showing_ == interstitial) {
+      showing_ = 0;
+    }
     auto* found = findInterstitial(interstitial);
     if (found == nullptr) {
       return;
@@ -136,6 +146,7 @@ void StandInAds::showInterstitial(platform::InterstitialId interstitial) {
     found->data.loaded = false;
     shown_ = interstitial;
     closePressed_ = false;
+    closeOver_ = false;
     changed_ = true;
     found->handlers.deliver({platform::AdEvent::shown, {}});
   });
@@ -146,6 +157,15 @@ bool StandInAds::pointer(const PointerAction& action, const StageFit& fit) {
     return false;
   }
   const bool onClose = standInCloseButton(fit.stage).contains(fit.toStage(action.xPx, action.yPx));
+  // The button draws pressed while the finger that went down on it is still on it, as the
+  // app's own controls do; moving off lets it go, moving back presses it again.
+  const bool over =
+      action.event != scene::PointerEvent::release &&
+      (action.event == scene::PointerEvent::press ? onClose : closePressed_ && onClose);
+  if (over != closeOver_) {
+    closeOver_ = over;
+    changed_ = true;
+  }
   if (action.event == scene::PointerEvent::press) {
     closePressed_ = onClose;
     return true;
@@ -197,8 +217,13 @@ void StandInAds::paintInterstitial(SDL_Renderer* renderer, ArtCache& art,
   label(renderer, art, fit, {panel.x, panel.y + 170, panel.w, 140}, "Test Ad", 96, 0x202124);
   label(renderer, art, fit, {panel.x, panel.y + 330, panel.w, 80},
         "This is a stand-in for an interstitial ad.", 34, 0x5F6368);
-  const scene::PixelRect close = fit.toPixels(standInCloseButton(fit.stage));
-  copyCentred(renderer, art.document("close", kCloseDocument, close.w, close.h), close);
+  scene::PixelRect close = fit.toPixels(standInCloseButton(fit.stage));
+  Uint8 shade = 255;
+  if (closeOver_) {
+    close = sunkBox(close);
+    shade = static_cast<Uint8>(kSunkShade);
+  }
+  copyCentred(renderer, art.document("close", kCloseDocument, close.w, close.h), close, 255, shade);
 }
 
 void StandInAds::paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const {
@@ -207,7 +232,7 @@ void StandInAds::paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fi
       paintBanner(renderer, art, fit, banner.data);
     }
   }
-  if (shown_ != 0) {
+  if (coversScreen()) {
     paintInterstitial(renderer, art, fit);
   }
 }

@@ -85,8 +85,9 @@ class StandInAds : public backends::AdBookkeeping<StandInBanner, StandInIntersti
   // The shown banners and interstitial.
   void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const override;
   bool takeChanged() override { return std::exchange(changed_, false); }
-  // An interstitial covers everything.
-  bool coversScreen() const override { return takesInput(); }
+  // An interstitial covers everything, from the frame after the show is asked for: the screen
+  // the app moves to in the same step is never drawn bare before it.
+  bool coversScreen() const override { return shown_ != 0 || showing_ != 0; }
 
  private:
   // Runs later on the loop, as an event of its own.
@@ -98,7 +99,10 @@ class StandInAds : public backends::AdBookkeeping<StandInBanner, StandInIntersti
 
   LoopTimers& queue_;
   platform::InterstitialId shown_ = 0;
+  // Asked to show and sure to, until the show runs on the loop; drawn as shown meanwhile.
+  platform::InterstitialId showing_ = 0;
   bool closePressed_ = false;
+  bool closeOver_ = false;  // the finger that went down on the close button is still on it
   bool changed_ = false;
 };
 

@@ -39,31 +39,6 @@ constexpr int kStageHeight = 500;
 // the list is empty.
 std::vector<std::string_view> outstandingPages() {
   return {
-      // Cars
-      "Cars_2",
-      "Cars_4",
-      "Cars_7",
-      "Cars_8",
-      "Cars_9",
-      "Cars_11",
-      "Cars_13",
-      "Cars_14",
-      "Cars_15",
-      // Insects
-      "Insects_1",
-      "Insects_3",
-      "Insects_4",
-      "Insects_5",
-      "Insects_6",
-      "Insects_7",
-      "Insects_8",
-      "Insects_9",
-      "Insects_10",
-      "Insects_11",
-      "Insects_12",
-      "Insects_13",
-      "Insects_14",
-      "Insects_15",
   };
 }
 
@@ -278,6 +253,18 @@ TEST(PageMeasureTest, SolidInkAndOpenEnds) {
          inkDot(m, 160, 180, 52);
        },
        0, 0},
+      {"a wall ending in a small dot, a line and a half wide",
+       [](InkMask& m) {
+         inkLine(m, 160, 20, 160, 180, 26);
+         inkDot(m, 160, 180, 39);
+       },
+       0, 0},
+      {"a wall ending in a dot no wider than itself",
+       [](InkMask& m) {
+         inkLine(m, 160, 20, 160, 180, 26);
+         inkDot(m, 160, 180, 28);
+       },
+       0, 1},
       {"eye-sized dots",
        [](InkMask& m) {
          inkDot(m, 110, 110, 52);

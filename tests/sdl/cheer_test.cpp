@@ -41,6 +41,8 @@ TEST(CheerBurst, FliesRoundTheTrophyOverNoButtonAndIsGoneInTime) {
         const scene::Rect reach = sdl::sparkReach(spark);
         EXPECT_TRUE(spark.centre.x >= 0 && spark.centre.x <= stage.w)
             << family.name << ": a spark leaves the stage sideways at " << ms << " ms";
+        EXPECT_GE(reach.y, sdl::kBannerStrip - 0.5)
+            << family.name << ": a spark in the banner's strip at " << ms << " ms";
         for (const auto& object : end.objects) {
           if (object.control) {
             EXPECT_FALSE(overlaps(reach, object.bounds))

@@ -65,7 +65,12 @@ TEST_F(StandInAdsTest, AnInterstitialShowsOnceLoadedTakesAllInputAndClosesByItsB
   ads.loadInterstitial(id);
   pass(1000);
   EXPECT_EQ(heard, "0 ");  // loaded
+  ads.takeChanged();
   ads.showInterstitial(id);
+  // Drawn from the next frame, over the screen the app moved to in the same step; the shown
+  // event and the input wait for the loop, as on the device.
+  EXPECT_TRUE(ads.coversScreen());
+  EXPECT_TRUE(ads.takeChanged());
   EXPECT_FALSE(ads.takesInput());
   EXPECT_FALSE(tap(640, 400));  // nothing shown yet: the app has the tap
   pass(0);
@@ -84,10 +89,42 @@ TEST_F(StandInAdsTest, AnInterstitialShowsOnceLoadedTakesAllInputAndClosesByItsB
   pass(0);
   EXPECT_EQ(heard, "0 2 4 ");
 
-  // One show per load.
+  // One show per load, and one that will fail draws nothing.
   ads.showInterstitial(id);
+  EXPECT_FALSE(ads.coversScreen());
   pass(0);
   EXPECT_EQ(heard, "0 2 4 3not-ready ");
+}
+
+// The close button draws pressed while the finger that went down on it stays on it: each
+// change asks for a frame, and a release off it closes nothing.
+TEST_F(StandInAdsTest, TheCloseButtonShowsItsPressWhileHeld) {
+  auto id = ads.createInterstitial();
+  ads.setInterstitialUnit(id, "unit");
+  listen(id);
+  ads.loadInterstitial(id);
+  pass(1000);
+  ads.showInterstitial(id);
+  pass(0);
+  sdl::Overlay& overlay = ads;
+  overlay.takeChanged();
+  const scene::Point close = sdl::standInCloseButton(fit.stage).centre();
+  auto act = [&](scene::PointerEvent event, double x, double y) {
+    overlay.pointer({event, x, y}, fit);
+    return overlay.takeChanged();
+  };
+  EXPECT_FALSE(act(scene::PointerEvent::press, 640, 400));         // the panel: nothing to press
+  EXPECT_FALSE(act(scene::PointerEvent::move, close.x, close.y));  // not pressed there
+  EXPECT_FALSE(act(scene::PointerEvent::release, close.x, close.y));
+  EXPECT_TRUE(act(scene::PointerEvent::press, close.x, close.y));  // drawn pressed
+  EXPECT_FALSE(act(scene::PointerEvent::move, close.x + 4, close.y));
+  EXPECT_TRUE(act(scene::PointerEvent::move, 640, 400));          // let go
+  EXPECT_TRUE(act(scene::PointerEvent::move, close.x, close.y));  // pressed again
+  EXPECT_TRUE(act(scene::PointerEvent::move, 640, 400));
+  EXPECT_FALSE(act(scene::PointerEvent::release, 640, 400));
+  EXPECT_TRUE(ads.takesInput());  // released off the button: still shown
+  pass(0);
+  EXPECT_EQ(heard, "0 2 ");
 }
 
 TEST_F(StandInAdsTest, ALoadWithNoUnitIsAnError) {

@@ -254,7 +254,7 @@ PageFigures measurePage(const InkMask& mask, const MeasureRules& rules) {
       figures.solidAreas.push_back(shape);
     }
   }
-  figures.openEnds = openLineEnds(mask, {rules.endSpur * weight, rules.solidWidth * weight});
+  figures.openEnds = openLineEnds(mask, {rules.endSpur * weight, rules.knobWidth * weight});
   return figures;
 }
 

@@ -68,13 +68,14 @@ struct PageFigures {
 // sides: a whole region too narrow for it, or a narrow stretch of a wider region that runs on
 // further from where the brush can go than the corner where two lines meet does.
 struct MeasureRules {
-  int bigSide = 20;         // a region that counts as a real area to colour
-  int brushSide = 24;       // the brush's width: it must fit in every enclosed region
-  int sliverDepth = 48;     // paper beyond the brush's reach, deeper than this, is a sliver
-  double solidWidth = 1.5;  // in line weights
-  double eyeDot =
-      2.25;            // across the largest dot the book draws (eyes, hubs, spots), in line weights
-  double endSpur = 1;  // in line weights
+  int bigSide = 20;      // a region that counts as a real area to colour
+  int brushSide = 24;    // the brush's width: it must fit in every enclosed region
+  int sliverDepth = 48;  // paper beyond the brush's reach, deeper than this, is a sliver
+  // The rest in line weights.
+  double solidWidth = 1.5;
+  double eyeDot = 2.25;     // across the largest dot the book draws: eyes, hubs, spots
+  double endSpur = 1;       // a tip no further than this from a fork pokes past a line
+  double knobWidth = 1.25;  // a line ending in ink this wide ends in a dot it touches
 };
 
 std::vector<EnclosedRegion> enclosedRegions(const InkMask& mask, const PixelBox& within);

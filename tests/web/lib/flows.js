@@ -232,6 +232,41 @@ async function watchPresentedFrames(page) {
   return () => page.evaluate(() => ({...window.presentedFrames}));
 }
 
+// Which screen each presented frame shows, told by its colours at the edges: the stand-in
+// interstitial's dark panel, the cream of the menu and the end screen, or anything else; one
+// entry for a run of frames alike. An interstitial that covers a screen is drawn from that screen's first frame,
+// so the end screen never shows before the interstitial that leads to it.
+async function watchScreenOrder(page) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const probe = document.createElement('canvas');
+    probe.width = 32;
+    probe.height = 32;
+    const context = probe.getContext('2d', {willReadFrequently: true});
+    const order = [];
+    window.screenOrder = order;
+    const near = (data, x, y, rgb) =>
+      [0, 1, 2].every((c) => Math.abs(data[(y * 32 + x) * 4 + c] - rgb[c]) <= 8);
+    const presented = window.Module.colouringFramePresented;
+    window.Module.colouringFramePresented = function() {
+      presented();
+      context.drawImage(canvas, 0, 0, probe.width, probe.height);
+      const {data} = context.getImageData(0, 0, probe.width, probe.height);
+      const dark = [32, 33, 36];
+      let screen = 'other';
+      if (near(data, 1, 1, dark) && near(data, 30, 30, dark)) {
+        screen = 'interstitial';
+      } else if (near(data, 16, 31, [255, 246, 224])) {
+        screen = 'end';
+      }
+      if (order[order.length - 1] !== screen) {
+        order.push(screen);
+      }
+    };
+  });
+  return () => page.evaluate(() => [...window.screenOrder]);
+}
+
 // Tablets held in landscape for the engines that have no touch; Chromium also as a phone.
 const everyProfile = {chromium: ['phone', 'tablet'], firefox: ['tablet'], webkit: ['tablet']};
 const phoneOnly = {chromium: ['phone'], firefox: ['phone'], webkit: ['phone']};
@@ -307,7 +342,13 @@ const flows = [
     profiles: everyProfile,
     async run({session, page, driver}) {
       await driver.toMenu();
+      const screens = await watchScreenOrder(page);
       await walkToTheEnd(driver, 'ColorFruits');
+      await driver.shot('cheer');  // its burst, under the banner's strip
+      const order = (await screens()).join(' ');
+      assert.match(order, / end$/, 'the walk ended on the end screen');
+      assert.ok(!order.includes('end interstitial'),
+                `the end screen showed before its interstitial: ${order}`);
       await sleep(800);  // the stand-in banner arrives
       await driver.shot('end');
       const link = await session.newWindowUrl(() => driver.tap('end', 'RateButton'));
