@@ -8,10 +8,24 @@ const std::array<platform::BoundControl<AppController>, 1> AppController::kBound
     {"title", "buttonColorStart", &AppController::buttonColorStart},
 }};
 
+// clang-format off
+const std::array<AppController::Entry, screens::kKinds.size()> AppController::kEntries{{
+    {Kind::title,      [](AppController& c, const screens::Position&) { c.startUp(); }},
+    {Kind::clear,      [](AppController& c, const screens::Position&) { c.enterClearStep(); }},
+    {Kind::menu,       [](AppController& c, const screens::Position&) { c.enterMenu(); }},
+    {Kind::page,       [](AppController& c, const screens::Position& p) { c.enterColorPage(p); }},
+    {Kind::transition, [](AppController& c, const screens::Position&) {
+                         c.page_.enterTransitionStep(); }},
+    {Kind::end,        [](AppController& c, const screens::Position&) { c.enterEndScreen(); }},
+}};
+// clang-format on
+
 AppController::AppController(platform::Platform& platform)
     : platform_(platform),
       controls_(platform.display().root(), liveness_.guard()),
-      walk_(platform.display(), [this](std::size_t row) { entered(row); }),
+      walk_(
+          platform.display(), [this](std::size_t row) { entered(row); },
+          [this](std::size_t row) { left(row); }),
       ads_({platform.ads(), platform.log(), walk_, liveness_.guard()}),
       clock_({platform.store(), platform.clock(), platform.log()}),
       menu_({controls_, platform.audio(), walk_}),
@@ -22,6 +36,12 @@ AppController::AppController(platform::Platform& platform)
               }
             }}) {}
 
+void AppController::left(std::size_t row) {
+  if (walk_.table().at(row).kind == Kind::page) {
+    page_.leave();
+  }
+}
+
 void AppController::entered(std::size_t row) {
   const screens::Position& p = walk_.table().at(row);
   controls_.bind(*this, kBoundControls);
@@ -29,25 +49,11 @@ void AppController::entered(std::size_t row) {
   clock_.bindControls(controls_);
   page_.bindControls(p);
   end_.bindControls();
-  switch (p.kind) {
-    case Kind::title:
-      startUp();
-      break;
-    case Kind::clear:
-      enterClearStep();
-      break;
-    case Kind::menu:
-      enterMenu();
-      break;
-    case Kind::page:
-      enterColorPage(p);
-      break;
-    case Kind::transition:
-      page_.enterTransitionStep();
-      break;
-    case Kind::end:
-      enterEndScreen();
-      break;
+  for (const Entry& entry : kEntries) {
+    if (entry.kind == p.kind) {
+      entry.enter(*this, p);
+      return;
+    }
   }
 }
 

@@ -42,12 +42,21 @@ class AppController {
 
   static const std::array<platform::BoundControl<AppController>, 1> kBoundControls;
 
+  // What entering a position of one kind runs: one row for each kind.
+  struct Entry {
+    screens::Kind kind;
+    void (*enter)(AppController& controller, const screens::Position& position);
+  };
+  static const std::array<Entry, screens::kKinds.size()> kEntries;
+
   ControllerState state() const;
   const screens::ScreenTable& screenTable() const { return walk_.table(); }
 
  private:
   // A position became current: its controls are bound, then its entry action runs.
   void entered(std::size_t row);
+  // A position stops being current, before the next one is shown: its clean-up runs.
+  void left(std::size_t row);
   void enterMenu();
   void enterColorPage(const screens::Position& page);
   void enterEndScreen();

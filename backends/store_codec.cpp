@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/number_text.h"
+#include "unlock/number_text.h"
 
 namespace backends {
 
@@ -18,7 +18,7 @@ std::string encodeStore(const StoreValues& values) {
     text += nlohmann::json(key).dump();
     text += ":";
     // JSON has no NaN or infinity; such a value is kept as null, which reads back as absent.
-    text += std::isfinite(value) ? platform::formatNumber(value) : "null";
+    text += std::isfinite(value) ? unlock::formatNumber(value) : "null";
   }
   text += "}";
   return text;

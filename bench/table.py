@@ -26,6 +26,8 @@ OLDEST_TO_PRESENT_P99_BUDGET_MS = 33.3
 PRESENTS_PER_S_BUDGET = REFRESH_HZ * 1.05
 CPU_PER_1000_MOVES_BUDGET_MS = 500
 SLOWEST_PICTURE_BUDGET_MS = 100
+# What the drawing limits promise for any drawing they admit, fitted to a 3840 x 2160 screen.
+COSTLIEST_ADMITTED_BUDGET_MS = 1500
 # The X server's time for the app, beyond what the harness alone costs it: a quarter of what
 # it took when every move presented the whole window (about 215 ms per 1000 moves), and half
 # of its 0.215 ms per present.
@@ -265,6 +267,14 @@ def main(args):
                      f"({picture.get('label', '?')})",
                      f"{picture['slowest_ms']:.1f} ms", f"< {SLOWEST_PICTURE_BUDGET_MS} ms",
                      verdict(picture["slowest_ms"] < SLOWEST_PICTURE_BUDGET_MS)))
+    for family, what in (("costliestAdmittedDrawing", "costliest drawings the limits admit"),
+                         ("shippedDrawingAtScreenSize", "shipped drawings")):
+        drawing = find(runs, family)
+        if drawing is not None:
+            rows.append((f"Slowest of the {int(drawing['drawings'])} {what}, fitted to "
+                         f"3840 x 2160 ({drawing.get('label', '?')})",
+                         f"{drawing['slowest_ms']:.1f} ms", f"< {COSTLIEST_ADMITTED_BUDGET_MS} ms",
+                         verdict(drawing["slowest_ms"] < COSTLIEST_ADMITTED_BUDGET_MS)))
     rows += window_rows(load_window(window_file) if window_file else None)
     web_figures = None
     if web_file:

@@ -5,7 +5,6 @@
 #   WINDOW_PROBE    layout-probe, which says where the app puts things (default: beside the
 #                   app in its build's tests folder)
 #   WINDOW_RESULTS  a file to append each figure to as a "name value" line (bench/run reads it)
-#   WINDOW_DISPLAYS the X display numbers to try, FIRST-LAST (default 90-140)
 #   WINDOW_SCREEN   the virtual screen's size, WIDTHxHEIGHT (default 1280x1024)
 # Taps and strokes are placed from the layouts in force on the 1280 x 1024 screen (the 4:3
 # family), as the app fits them.
@@ -35,22 +34,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number of our own, so that nothing else shares its X server.
+# A display of our own, on a number Xvfb finds free and tells (-displayfd), so that nothing
+# else shares its X server and two runs on one machine never take the same number.
 start_display() {
-  local n range=${WINDOW_DISPLAYS:-90-140} screen=${WINDOW_SCREEN:-1280x1024}
-  for n in $(seq "${range%-*}" "${range#*-}"); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-    display_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
-      if xdotool getdisplaygeometry >/dev/null 2>&1; then
-        load_stage_points "$probe" "$(dirname "$app")/assets" "${screen%x*}" "${screen#*x}"
-        return 0
-      fi
-      sleep 0.05
-    done
-    kill "$display_pid"
+  local screen=${WINDOW_SCREEN:-1280x1024} number
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  display_pid=$!
+  for _ in $(seq 200); do
+    number=$(head -n 1 "$work/display")
+    if [[ $number =~ ^[0-9]+$ ]] && [ "$(wc -l <"$work/display")" -ge 1 ]; then
+      export DISPLAY=":$number"
+      load_stage_points "$probe" "$(dirname "$app")/assets" "${screen%x*}" "${screen#*x}"
+      return 0
+    fi
+    kill -0 "$display_pid" 2>/dev/null || break
+    sleep 0.05
   done
   echo "${0##*/}: no X display could be started" >&2
   exit 1

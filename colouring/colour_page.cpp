@@ -102,6 +102,10 @@ void ColourPage::stopDraw() {
 void ColourPage::nextHandler(const std::string& transition) {
   c_.audio.play(colornextsound);
   c_.walk.goTo(screens::Target::byLabel(transition), true);
+}
+
+void ColourPage::leave() {
+  // No release on the screens after it ends a stroke of this page.
   c_.controls.disarmWindow(PointerEvent::release, "stopDraw");
 }
 

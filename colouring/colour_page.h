@@ -31,6 +31,8 @@ class ColourPage {
   void enter(const screens::Position& page, bool extrasOpen);
   // The transition step after a page: the page and its strokes go.
   void enterTransitionStep();
+  // The page is left: its stroke handlers end with it.
+  void leave();
 
  private:
   void armSelection(Set set);

@@ -18,6 +18,8 @@ struct ScreenRequest {
   std::string label;     // empty when the position has none
   std::string layout;    // the layout to build from; empty for none
   std::map<std::string, std::string> substitutions;  // "{next}" and the like
+  // A step the window shows by keeping the screen before it up, while play goes on past it.
+  bool keepsScreenBefore = false;
 };
 
 // "SEQ INDEX KIND", then " CATEGORY PAGE" where there is a category, then " LABEL" where

@@ -17,6 +17,29 @@ const scene::StrokeLayer* strokeLayerOf(const scene::Child& child) {
 
 }  // namespace
 
+std::vector<StrokeSource> strokeSources(std::span<const scene::StrokeLayer* const> layers) {
+  std::vector<StrokeSource> sources;
+  sources.reserve(layers.size());
+  for (const scene::StrokeLayer* layer : layers) {
+    if (layer->segmentCount() > 0) {
+      const scene::LineStyle& style = layer->style();
+      sources.push_back({style.rgb, style.opacity, style.width, &layer->points()});
+    }
+  }
+  return sources;
+}
+
+void drawStrokes(StrokeCanvas& canvas, const scene::RootView& root) {
+  std::vector<const scene::StrokeLayer*> layers;
+  for (const scene::Child& child : root.children()) {
+    if (const scene::StrokeLayer* layer = strokeLayerOf(child)) {
+      layers.push_back(layer);
+    }
+  }
+  canvas.clear();
+  canvas.addFinishedStrokes(strokeSources(layers));
+}
+
 SceneStrokes::~SceneStrokes() {
   detach();
 }
@@ -202,17 +225,8 @@ void SceneStrokes::rebuild(const scene::StrokeLayer* growing) {
   }
   // Empty layers leave no mark; the topmost ones begin when they are styled or extended.
   // The rest go down in one pass.
-  std::vector<std::vector<scene::Point>> paths;
-  std::vector<StrokeSource> finished;
-  paths.reserve(static_cast<std::size_t>(firstLive - layers_.begin()));
-  for (auto it = layers_.begin(); it != firstLive; ++it) {
-    if (drawn(*it)) {
-      const scene::LineStyle& style = (*it)->style();
-      paths.push_back((*it)->points());
-      finished.push_back({style.rgb, style.opacity, style.width, &paths.back()});
-    }
-  }
-  canvas_.addFinishedStrokes(finished);
+  canvas_.addFinishedStrokes(
+      strokeSources({layers_.data(), static_cast<std::size_t>(firstLive - layers_.begin())}));
   // Top down, each beneath the one before, none folding another.
   for (auto it = layers_.end(); it != firstLive;) {
     const scene::StrokeLayer& layer = **--it;

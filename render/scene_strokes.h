@@ -1,14 +1,23 @@
 // Keeps a StrokeCanvas in step with the stroke layers of a root view, as they are drawn.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "render/stroke_canvas.h"
+#include "render/stroke_source.h"
 #include "scene/geometry.h"
 #include "scene/root_view.h"
 #include "scene/scene_listener.h"
 
 namespace render {
+
+// The layers that have drawn anything, bottom to top, as sources pointing at their points.
+std::vector<StrokeSource> strokeSources(std::span<const scene::StrokeLayer* const> layers);
+
+// The canvas cleared and every stroke of the root view laid on it at once, for a still picture
+// of the view.
+void drawStrokes(StrokeCanvas& canvas, const scene::RootView& root);
 
 class SceneStrokes : public scene::SceneListener {
  public:

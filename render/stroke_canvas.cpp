@@ -338,4 +338,9 @@ void StrokeCanvas::keepSpareMask(std::vector<std::uint8_t> mask) {
   }
 }
 
+void rebuild(StrokeCanvas& canvas, const std::vector<StrokeSource>& strokesBottomToTop) {
+  canvas.clear();
+  canvas.addFinishedStrokes(strokesBottomToTop);
+}
+
 }  // namespace render

@@ -117,4 +117,8 @@ class StrokeCanvas {
   scene::PixelRect inked_;  // everything changed since the buffer was last blank
 };
 
+// Replaces whatever the canvas shows with these strokes, after a resize or a lost render
+// target. Each stroke is composed once, not once per segment.
+void rebuild(StrokeCanvas& canvas, const std::vector<StrokeSource>& strokesBottomToTop);
+
 }  // namespace render

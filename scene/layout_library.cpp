@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "scene/regular_file.h"
+#include "files/regular_file.h"
 
 namespace scene {
 namespace {
@@ -151,9 +151,9 @@ Art substituteArt(Art art, const std::map<std::string, std::string>& subs) {
 }  // namespace
 
 std::string readLayoutFile(const std::filesystem::path& file) {
-  RegularFile read = readRegularFile(file, kMostLayoutBytes);
-  if (read.status != RegularFile::Status::read) {
-    fail(file.string(), refusal(read, kMostLayoutBytes));
+  files::RegularFile read = files::readRegularFile(file, kMostLayoutBytes);
+  if (read.status != files::RegularFile::Status::read) {
+    fail(file.string(), files::refusal(read, kMostLayoutBytes));
   }
   return std::move(read.bytes);
 }

@@ -11,10 +11,8 @@ std::string nextHandlerName(const Category& category, int page) {
 }
 
 std::string transitionLabel(const Category& category, int page) {
-  int number = page + 1;
-  if (category.name == "Animals" && (page == 10 || page == 11)) {
-    number = page + 4;  // "Color14_dummy_Animals", "Color15_dummy_Animals"
-  }
+  const LabelGap& gap = category.labelGap;
+  const int number = page + 1 + (gap.from != 0 && page >= gap.from ? gap.skipped : 0);
   return "Color" + std::to_string(number) + "_dummy" + std::string(category.labelSuffix);
 }
 

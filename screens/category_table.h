@@ -14,6 +14,13 @@ struct InterstitialPages {
   int prepares;
 };
 
+// Where a category's transition labels leave the rule "page k + 1": from page `from` on they
+// run `skipped` numbers further; from 0 for none.
+struct LabelGap {
+  int from;
+  int skipped;
+};
+
 struct Category {
   std::string_view name;     // "Cars"
   std::string_view button;   // the menu's category button, "ColorCars"
@@ -25,24 +32,25 @@ struct Category {
   bool entersByLabel;            // Cars goes to "Color1" and stays; the others play on
   bool opensAfterUnlock;         // its menu button works only once the extra content is open
   InterstitialPages interstitial;
+  LabelGap labelGap;  // Animals 10 and 11 go to "Color14_dummy_Animals" and "Color15_..."
 };
 
 // clang-format off
 inline constexpr std::array<Category, 6> kCategories{{
     // name       button            handler                  seq  pages
-    //          name suffix  label suffix  by label  after unlock  interstitial: shows, prepares
+    //          name suffix  label suffix  by label  after unlock  interstitial  label gap
     {"Cars",      "ColorCars",      "ColorCarsGallery",      1,   15,
-                "",          "",           true,     false,        {5, 9}},
+                "",          "",           true,     false,        {5, 9},       {0, 0}},
     {"Insects",   "ColorInsects",   "ColorInsectsGallery",   2,   15,
-                "Insects",   "_Insects",   false,    false,        {5, 8}},
+                "Insects",   "_Insects",   false,    false,        {5, 8},       {0, 0}},
     {"Dinosaurs", "ColorDinosaurs", "ColorDinosaursGallery", 3,   5,
-                "Dinosaur",  "_Dinosaur",  false,    true,         {0, 0}},
+                "Dinosaur",  "_Dinosaur",  false,    true,         {0, 0},       {0, 0}},
     {"Fish",      "ColorFish",      "ColorFishGallery",      4,   11,
-                "Fish",      "_Fish",      false,    false,        {5, 8}},
+                "Fish",      "_Fish",      false,    false,        {5, 8},       {0, 0}},
     {"Animals",   "ColorAnimals",   "ColorAnimalsGallery",   5,   11,
-                "Animals",   "_Animals",   false,    false,        {5, 8}},
+                "Animals",   "_Animals",   false,    false,        {5, 8},       {10, 3}},
     {"Fruits",    "ColorFruits",    "ColorFruitsGallery",    6,   6,
-                "Fruits",    "_Fruits",    false,    false,        {0, 0}},
+                "Fruits",    "_Fruits",    false,    false,        {0, 0},       {0, 0}},
 }};
 // clang-format on
 
@@ -50,7 +58,8 @@ inline constexpr std::array<Category, 6> kCategories{{
 // suffix.
 std::string nextButtonName(const Category& category, int page);
 std::string nextHandlerName(const Category& category, int page);
-// The label of the transition step after page k; Animals 10 and 11 break the rule.
+// The label of the transition step after page k, "Color" k+1 "_dummy" suffix, but for a
+// category's label gap.
 std::string transitionLabel(const Category& category, int page);
 
 // The page layout names its Next button "{next}" and its picture art "{picture}"; both are

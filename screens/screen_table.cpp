@@ -2,24 +2,6 @@
 
 namespace screens {
 
-std::string_view kindName(Kind kind) {
-  switch (kind) {
-    case Kind::title:
-      return "title";
-    case Kind::clear:
-      return "clear";
-    case Kind::menu:
-      return "menu";
-    case Kind::page:
-      return "page";
-    case Kind::transition:
-      return "transition";
-    case Kind::end:
-      return "end";
-  }
-  return "";
-}
-
 ScreenTable::ScreenTable() {
   for (const Category& category : kCategories) {
     int seq = category.sequence;
@@ -35,7 +17,7 @@ ScreenTable::ScreenTable() {
       std::string pageLabel = (first && page == 1) ? "Color1" : "";
       positions_.push_back({seq, index++, Kind::page, &category, page, pageLabel});
       positions_.push_back(
-          {seq, index++, Kind::transition, &category, page, transitionLabel(category, page)});
+          {seq, index++, Kind::transition, &category, page, transitionLabel(category, page), true});
     }
     positions_.push_back({seq, index++, Kind::end, &category, 0, ""});
   }
@@ -58,14 +40,6 @@ std::optional<std::size_t> ScreenTable::next(std::size_t row) const {
     return row + 1;
   }
   return std::nullopt;
-}
-
-int ScreenTable::sequenceLength(int sequence) const {
-  int length = 0;
-  for (const auto& p : positions_) {
-    length += p.sequence == sequence ? 1 : 0;
-  }
-  return length;
 }
 
 }  // namespace screens

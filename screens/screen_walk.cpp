@@ -6,13 +6,13 @@
 
 namespace screens {
 
-ScreenWalk::ScreenWalk(platform::Display& display, Entered entered)
-    : display_(display), entered_(std::move(entered)) {}
+ScreenWalk::ScreenWalk(platform::Display& display, Entered entered, Left left)
+    : display_(display), entered_(std::move(entered)), left_(std::move(left)) {}
 
 void ScreenWalk::launch() {
-  current_ = 0;
+  shown_ = false;
   playing_ = true;
-  enter(current_);
+  moveTo(0);
 }
 
 void ScreenWalk::tick() {
@@ -24,8 +24,7 @@ void ScreenWalk::tick() {
     playing_ = false;
     return;
   }
-  current_ = *next;
-  enter(current_);
+  moveTo(*next);
 }
 
 void ScreenWalk::goTo(const Target& target, bool playOn) {
@@ -33,12 +32,16 @@ void ScreenWalk::goTo(const Target& target, bool playOn) {
   if (!row) {
     return;  // every target a handler names is in the table
   }
-  current_ = *row;
   playing_ = playOn;
-  enter(current_);
+  moveTo(*row);
 }
 
-void ScreenWalk::enter(std::size_t row) {
+void ScreenWalk::moveTo(std::size_t row) {
+  if (shown_ && left_) {
+    left_(current_);
+  }
+  shown_ = true;
+  current_ = row;
   display_.showScreen(screenRequest(table_.at(row)));
   entered_(row);
 }
@@ -47,30 +50,18 @@ platform::ScreenRequest screenRequest(const Position& p) {
   platform::ScreenRequest screen;
   screen.sequence = p.sequence;
   screen.index = p.index;
-  screen.kind = std::string(kindName(p.kind));
+  const KindRow& kind = kindRow(p.kind);
+  screen.kind = std::string(kind.name);
+  screen.layout = std::string(kind.layout);
   screen.label = p.label;
+  screen.keepsScreenBefore = p.keepsScreenBefore;
   if (p.category != nullptr) {
     screen.category = std::string(p.category->name);
     screen.page = p.page;
   }
-  switch (p.kind) {
-    case Kind::title:
-      screen.layout = "title";
-      break;
-    case Kind::menu:
-      screen.layout = "menu";
-      break;
-    case Kind::page:
-      screen.layout = "page";
-      screen.substitutions[kNextPlaceholder] = nextButtonName(*p.category, p.page);
-      screen.substitutions[kPicturePlaceholder] = pictureFile(p.category->name, p.page);
-      break;
-    case Kind::end:
-      screen.layout = "end";
-      break;
-    case Kind::clear:
-    case Kind::transition:
-      break;
+  if (kind.fillsPlaceholders) {
+    screen.substitutions[kNextPlaceholder] = nextButtonName(*p.category, p.page);
+    screen.substitutions[kPicturePlaceholder] = pictureFile(p.category->name, p.page);
   }
   return screen;
 }

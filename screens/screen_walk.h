@@ -1,6 +1,7 @@
 // The walk through the screen table: which position is current, whether the display's tick
-// plays on, and the moves. Each move shows the position's screen, then hands its row to the
-// controller, which binds the controls and runs the position's entry action.
+// plays on, and the moves. Each move first hands the row it leaves to the controller, which
+// runs that position's clean-up, then shows the new position's screen and hands its row over,
+// and the controller binds the controls and runs the position's entry action.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,9 @@ namespace screens {
 class ScreenWalk {
  public:
   using Entered = std::function<void(std::size_t row)>;
+  using Left = std::function<void(std::size_t row)>;
 
-  ScreenWalk(platform::Display& display, Entered entered);
+  ScreenWalk(platform::Display& display, Entered entered, Left left = {});
 
   // Makes index 1 of "Scene 1" current, playing on.
   void launch();
@@ -32,13 +34,16 @@ class ScreenWalk {
   bool playing() const { return playing_; }
 
  private:
-  void enter(std::size_t row);
+  // Leaves the current position, when one is shown, and enters this one.
+  void moveTo(std::size_t row);
 
   platform::Display& display_;
   Entered entered_;
+  Left left_;
   ScreenTable table_;
   std::size_t current_ = 0;
   bool playing_ = true;
+  bool shown_ = false;  // a position has been entered since the launch
 };
 
 // What the display is asked to show for a position.

@@ -8,15 +8,13 @@
 
 #include <memory>
 
+#include "loop/next_step.h"
 #include "sdl/window_mode.h"
 
 namespace sdl::host {
 
 // When the main loop wants its next step at the latest, if no event comes first.
-struct NextStep {
-  int inMs = -1;       // -1: not before an event
-  bool frame = false;  // what falls due then is a frame
-};
+using NextStep = loop::NextStep;
 
 // The main loop, one step at a time: the host decides when each step runs.
 class Loop {

@@ -24,6 +24,7 @@
 #include "sdl/start/asset_check.h"
 #include "sdl/start/command_line.h"
 #include "sdl/start/display_check.h"
+#include "sdl/start/stderr_silenced.h"
 #include "sdl/window/app_window.h"
 #include "sdl/window/window_icon.h"
 
@@ -111,14 +112,19 @@ std::unique_ptr<RunningApp> start(const std::filesystem::path& assets, sdl::Wind
   {
     const sdl::ComposeTableSkipped noComposeTable;
     auto check = sdl::startAssetCheck(assets, std::move(needed.drawings), std::move(needed.sounds));
-    started = sdl::displayNamed() && runtime->startVideo();
+    started = sdl::displayNamed() &&
+              sdl::withStderrSilenced([&runtime] { return runtime->startVideo(); });
     problem = check.get();
   }
   if (problem) {
     std::fprintf(stderr, "colouring-book: %s\n", problem->c_str());
     return nullptr;
   }
-  const bool videoStarted = sdl::displayNamed() ? started : runtime->startVideo();
+  // Whether a display is named or not, what the video drivers' libraries print while SDL
+  // tries them is not heard: when none starts, the app's own line below says so.
+  const bool videoStarted =
+      sdl::displayNamed() ? started
+                          : sdl::withStderrSilenced([&runtime] { return runtime->startVideo(); });
   if (auto noDisplay = sdl::noDisplayProblem(videoStarted)) {
     std::fprintf(stderr, "colouring-book: %s\n", noDisplay->c_str());
     return nullptr;

@@ -14,6 +14,7 @@ SimDisplay::~SimDisplay() {
 
 void SimDisplay::showScreen(const platform::ScreenRequest& screen) {
   transcript_.line("screen " + platform::describe(screen));
+  keepsScreenBefore_ = screen.keepsScreenBefore;
   if (nextLayouts_ != nullptr) {
     useLayouts(*nextLayouts_);
   }
@@ -27,6 +28,7 @@ void SimDisplay::showScreen(const platform::ScreenRequest& screen) {
 void SimDisplay::reset() {
   root_.removeAll();
   root_.windowHandlers().clear();
+  keepsScreenBefore_ = false;
 }
 
 void SimDisplay::useLayouts(const scene::LayoutLibrary& layouts) {

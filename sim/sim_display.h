@@ -23,6 +23,8 @@ class SimDisplay : public platform::Display, private scene::SceneListener {
   // until it is left.
   void useLayoutsFromNextScreen(const scene::LayoutLibrary& layouts);
   const scene::LayoutLibrary& layouts() const { return *layouts_; }
+  // The screen shown is a step that keeps the one before it up (ScreenRequest's word).
+  bool keepsScreenBefore() const { return keepsScreenBefore_; }
 
  private:
   void visibilityChanged(const scene::PlacedObject& object) override;
@@ -32,6 +34,7 @@ class SimDisplay : public platform::Display, private scene::SceneListener {
   const scene::LayoutLibrary* layouts_;
   const scene::LayoutLibrary* nextLayouts_ = nullptr;
   scene::RootView root_;
+  bool keepsScreenBefore_ = false;
 };
 
 }  // namespace sim

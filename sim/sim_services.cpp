@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/number_text.h"
+#include "unlock/number_text.h"
 
 namespace sim {
 
@@ -21,7 +21,7 @@ void SimAudio::play(platform::SoundId sound) {
 std::optional<platform::PlaybackId> SimAudio::playLooped(std::string_view name, int /*startMs*/,
                                                          int loops, double volume) {
   transcript_.line("sound " + std::string(name) + " loop " + std::to_string(loops) + " volume " +
-                   platform::formatNumber(volume));
+                   unlock::formatNumber(volume));
   return nextPlayback_++;
 }
 
@@ -65,6 +65,14 @@ void SimTimers::advance(double ms, const std::function<bool()>& stop) {
     }
   }
   moveTo(until);
+}
+
+std::optional<double> SimTimers::nextDue() const {
+  std::optional<double> earliest;
+  for (const Pending& pending : pending_) {
+    earliest = std::min(earliest.value_or(pending.due), pending.due);
+  }
+  return earliest;
 }
 
 void SimTimers::moveTo(double time) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class SimTimers : public platform::Timers {
   // order; fires no more once stop() turns true after a callback.
   void advance(double ms, const std::function<bool()>& stop);
   double now() const { return now_; }
+  // When the earliest pending timer falls due; nothing when none is pending.
+  std::optional<double> nextDue() const;
   void reset() { pending_.clear(); }
 
  private:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "backends/store_codec.h"
-#include "platform/store.h"
+#include "backends/store_rules.h"
 #include "sim/transcript.h"
 
 namespace sim {
@@ -18,37 +18,30 @@ struct StoreContent {
   std::optional<std::string> raw;
 };
 
-class SimStore : public platform::Store {
+class SimStore : public backends::StoreRules {
  public:
   SimStore(Transcript& transcript, std::string name)
       : transcript_(transcript), name_(std::move(name)) {}
-  std::optional<std::string> readFailure() const override;
-  std::size_t sizeBytes() const override;
-  std::optional<double> readNumber(std::string_view key) const override;
   void writeNumber(std::string_view key, double value) override;
   bool flush() override;
 
   void setContent(StoreContent content);
   // Forgets what was written since the last flush, as ending the app does, and reads
   // normally again.
-  void dropUnflushed() {
-    current_ = flushed_;
-    unreadable_ = false;
-  }
+  void dropUnflushed();
   // For this launch, reading fails with an I/O error: the store shows nothing, and no flush
   // replaces what it holds.
-  void failReadThisLaunch() {
-    current_ = {};
-    unreadable_ = true;
-  }
-  const StoreContent& content() const { return current_; }
+  void failReadThisLaunch() { takeReadFailure("read: Input/output error"); }
+  // The numbers it holds now.
+  using StoreRules::values;
 
  private:
+  bool save(const std::string& text) override;
+
   Transcript& transcript_;
   std::string name_;
-  StoreContent current_;
+  // What the last flush left, as a relaunch reads it.
   StoreContent flushed_;
-  bool unreadable_ = false;
 };
 
 class SimStoreService : public platform::StoreService {

@@ -3,13 +3,16 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
 class Transcript {
  public:
   explicit Transcript(std::ostream& out) : out_(out) {}
-  void line(const std::string& text) { out_ << text << '\n'; }
+  // Control characters (a script's escape sequences or NUL bytes, echoed back) are written as
+  // \xHH, so that the transcript is text: one line per line, safe to show in a terminal.
+  void line(std::string_view text);
 
  private:
   std::ostream& out_;

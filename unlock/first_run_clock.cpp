@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/number_text.h"
+#include "unlock/number_text.h"
 #include "unlock/unlock_ladder.h"
 
 namespace unlock {
@@ -43,10 +43,10 @@ void FirstRunClock::refreshAge() {
   }
   double now = clock.nowMs();
   ageMS = stamp ? now - *stamp : std::numeric_limits<double>::quiet_NaN();
-  log.line("age in minutes: " + platform::formatNumber(twoSignificantDigits(ageMS / 60000)));
+  log.line("age in minutes: " + formatNumber(twoSignificantDigits(ageMS / 60000)));
   log.line("store size in bytes: " + std::to_string(timeStamp->sizeBytes()));
   timeStamp->flush();
-  log.line(platform::formatNumber(ageMS));
+  log.line(formatNumber(ageMS));
 }
 
 bool FirstRunClock::isUnlocked() const {

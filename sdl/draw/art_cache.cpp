@@ -83,7 +83,10 @@ SDL_Texture* ArtCache::svg(const std::string& file, int w, int h) {
     return cached->texture.get();
   }
   SDL_Surface* surface = nullptr;
-  if (auto text = assetBytes(assetsDir_ / file, static_cast<std::size_t>(kMostSvgBytes))) {
+  // The start-up check passed this file, but it may have been replaced since: one over a limit
+  // is not drawn, as one that cannot be read.
+  auto text = assetBytes(assetsDir_ / file, static_cast<std::size_t>(kMostSvgBytes));
+  if (text && !svgTextProblem(*text)) {
     surface = rasteriseSvg(*text, w, h);
   }
   return remember(std::move(key), surface);

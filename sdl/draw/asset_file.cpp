@@ -4,13 +4,13 @@
 
 #include <climits>
 
-#include "scene/regular_file.h"
+#include "files/regular_file.h"
 
 namespace sdl {
 
 std::optional<std::string> assetBytes(const std::filesystem::path& file, std::size_t mostBytes) {
-  scene::RegularFile read = scene::readRegularFile(file, mostBytes);
-  if (read.status != scene::RegularFile::Status::read) {
+  files::RegularFile read = files::readRegularFile(file, mostBytes);
+  if (read.status != files::RegularFile::Status::read) {
     return std::nullopt;
   }
   return std::move(read.bytes);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "sdl/draw/svg_geometry.h"
 #include "sdl/draw/svg_scanner.h"
 
 namespace sdl {
@@ -26,46 +27,6 @@ constexpr Unit kUnits[] = {{"px", 1},           {"pt", 96.0 / 72}, {"pc", 16}, {
 constexpr std::string_view kShapes[] = {"path", "line",   "polyline", "polygon",
                                         "rect", "circle", "ellipse"};
 
-bool startsNumber(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
-}
-
-// Reads the numbers of a list such as path data or a transform's arguments: "M1.5.5-2e3"
-// holds 1.5, .5 and -2e3. Letters, commas and spaces between them are skipped.
-std::vector<double> numbersIn(std::string_view text) {
-  std::vector<double> numbers;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (!startsNumber(text[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t start = i;
-    if (text[i] == '-' || text[i] == '+') {
-      ++i;
-    }
-    bool dot = false;
-    while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || (text[i] == '.' && !dot))) {
-      dot = dot || text[i] == '.';
-      ++i;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E') && i + 1 < text.size() &&
-        (startsNumber(text[i + 1]) && text[i + 1] != '.')) {
-      i += 2;
-      while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        ++i;
-      }
-    }
-    std::string token(text.substr(start, i - start));
-    char* end = nullptr;
-    double value = std::strtod(token.c_str(), &end);
-    if (end != token.c_str()) {
-      numbers.push_back(value);
-    }
-  }
-  return numbers;
-}
-
 // How much a transform list can stretch a length at most: translations and rotations not at
 // all, a scale by its larger factor, a matrix by the longer of its column vectors' norms.
 double transformStretch(std::string_view list) {
@@ -79,7 +40,7 @@ double transformStretch(std::string_view list) {
     std::string_view name = list.substr(nameStart, at - nameStart);
     std::size_t close = list.find(')', at);
     auto args =
-        numbersIn(list.substr(at + 1, close == std::string_view::npos ? close : close - at - 1));
+        svgNumbers(list.substr(at + 1, close == std::string_view::npos ? close : close - at - 1));
     if (name == "scale" && !args.empty()) {
       stretch *= std::max(std::fabs(args[0]), std::fabs(args.size() > 1 ? args[1] : args[0]));
     } else if (name == "matrix" && args.size() >= 4) {
@@ -94,7 +55,7 @@ double transformStretch(std::string_view list) {
 
 // A length such as "2.5", "3px" or "10%" in user units; % is of the drawing's size.
 double lengthOf(std::string_view text, double drawingSize) {
-  auto numbers = numbersIn(text);
+  auto numbers = svgNumbers(text);
   if (numbers.empty()) {
     return 0;
   }
@@ -123,21 +84,54 @@ std::string_view trimmed(std::string_view text) {
 // What an element passes down to the ones inside it.
 struct Inherited {
   double stretch = 1;
+  SvgMatrix matrix;
   double strokeWidth = 1;
-  bool stroked = false;
+  // What a fill or a stroke costs a pixel: a gradient's colour is worked out at each one.
+  double strokePaint = 0;
+  double fillPaint = 1;
   bool dashed = false;
 };
+
+constexpr double kPlainPaint = 1;
+constexpr double kGradientPaint = 2;
+
+double paintOf(std::string_view value) {
+  if (value == "none" || value == "transparent") {
+    return 0;
+  }
+  return value.starts_with("url(") ? kGradientPaint : kPlainPaint;
+}
+
+// A circle, an ellipse or a rounded rectangle is a few curves; a line or a rectangle fewer.
+constexpr double kSegmentsOfAShape = 8;
+
+// How much more an outline's segments weigh when they are stroked, and a stroke's weight grows
+// with its width as a share of the drawing: a wide round join is a fan of many short edges.
+// A fill alone walks each edge once per row, a stroke its two sides and its joins.
+constexpr double kFillWeight = 0.25;
+constexpr double kStrokeWeight = 1;
+constexpr double kStrokeWidthWeight = 4;
+
+// Each segment's own work besides its share of the sorting: its edges (a wide round join's fan
+// of them) step down every row they cross. In segments squared, so that many shapes of a few
+// hundred wide segments each count as they cost, not only one long one.
+constexpr double kSegmentWork = 400;
+
+// A miter at the default limit reaches twice the stroke's width past the outline.
+constexpr double kStrokeReach = 2;
 
 // The presentation properties an element sets, by attribute or in its style.
 void applyProperty(std::string_view name, std::string_view value, Inherited& state,
                    double drawingSize) {
   value = trimmed(value);
   if (name == "stroke") {
-    state.stroked = value != "none" && value != "transparent";
+    state.strokePaint = paintOf(value);
+  } else if (name == "fill") {
+    state.fillPaint = paintOf(value);
   } else if (name == "stroke-width") {
     state.strokeWidth = lengthOf(value, drawingSize);
   } else if (name == "stroke-dasharray") {
-    auto dashes = numbersIn(value);
+    auto dashes = svgNumbers(value);
     state.dashed = std::any_of(dashes.begin(), dashes.end(), [](double d) { return d != 0; });
   }
 }
@@ -156,28 +150,29 @@ class Measure : public SvgElementReader {
       if (name != "svg") {
         return "not an SVG drawing";
       }
-      drawingSize_ = sizeOf(attributes);
+      viewport_ = viewportOf(attributes);
+      drawingSize_ = std::max(viewport_.right - viewport_.left, viewport_.bottom - viewport_.top);
       if (!(drawingSize_ > 0) || !std::isfinite(drawingSize_)) {
         return "gives no size (a viewBox, or a width and height)";
       }
     }
     Inherited state = stack_.empty() ? Inherited{} : stack_.back();
+    double numbers = 0;
     for (const auto& [attr, value] : attributes) {
       if (attr == "transform") {
         state.stretch *= transformStretch(value);
+        state.matrix = state.matrix.then(transformMatrix(value));
       } else if (attr == "d" || attr == "points") {
-        cost_.pathNumbers += static_cast<double>(numbersIn(value).size());
+        numbers = static_cast<double>(svgNumbers(value).size());
+        cost_.pathNumbers += numbers;
       } else if (attr == "style") {
         applyStyle(value, state);
       } else {
         applyProperty(attr, value, state, drawingSize_);
       }
     }
-    if (state.stroked &&
-        std::find(std::begin(kShapes), std::end(kShapes), name) != std::end(kShapes)) {
-      cost_.strokeShare =
-          std::max(cost_.strokeShare, state.strokeWidth * state.stretch / drawingSize_);
-      cost_.dashedStrokes += state.dashed ? 1 : 0;
+    if (std::find(std::begin(kShapes), std::end(kShapes), name) != std::end(kShapes)) {
+      addShape(name, attributes, state, numbers);
     }
     stack_.push_back(state);
     cost_.depth = std::max(cost_.depth, static_cast<double>(stack_.size()));
@@ -200,13 +195,39 @@ class Measure : public SvgElementReader {
     }
   }
 
-  static double sizeOf(const std::vector<SvgAttribute>& attributes) {
+  // What a shape costs to paint: its stroke's width and dashes, the pixels its fill and stroke
+  // cover (the whole drawing when its geometry cannot be followed), and its outline's work,
+  // which grows with its segments and with their square: the rasteriser keeps a shape's edges
+  // that cross a row in one sorted list, and re-sorts it as they cross each other.
+  void addShape(std::string_view name, const std::vector<SvgAttribute>& attributes,
+                const Inherited& state, double numbers) {
+    const bool stroked = state.strokePaint > 0;
+    const double share = stroked ? state.strokeWidth * state.stretch / drawingSize_ : 0;
+    cost_.strokeShare = std::max(cost_.strokeShare, share);
+    cost_.dashedStrokes += stroked && state.dashed ? 1 : 0;
+    double covered = 1;
+    if (auto box = shapeBox(name, attributes)) {
+      const double reach = stroked ? state.strokeWidth * kStrokeReach : 0;
+      const SvgBox onPage = state.matrix.map(box->grown(reach)).within(viewport_);
+      covered = std::isfinite(onPage.area()) ? onPage.area() / viewport_.area() : 1;
+    }
+    cost_.paintedArea += covered * (state.fillPaint + state.strokePaint);
+    const double segments = numbers > 0 ? numbers / 2 : kSegmentsOfAShape;
+    const double weight = (state.fillPaint > 0 ? kFillWeight : 0) +
+                          (stroked ? kStrokeWeight + kStrokeWidthWeight * share : 0);
+    cost_.outlineWork +=
+        (segments * segments + kSegmentWork * segments) * weight / kOutlineWorkUnit;
+  }
+
+  // The viewBox, or the width and height from the origin.
+  static SvgBox viewportOf(const std::vector<SvgAttribute>& attributes) {
     double width = 0;
     double height = 0;
     for (const auto& [attr, value] : attributes) {
-      auto numbers = numbersIn(value);
+      auto numbers = svgNumbers(value);
       if (attr == "viewBox" && numbers.size() == 4) {
-        return std::max(std::fabs(numbers[2]), std::fabs(numbers[3]));
+        return {numbers[0], numbers[1], numbers[0] + std::fabs(numbers[2]),
+                numbers[1] + std::fabs(numbers[3])};
       }
       if (attr == "width" && !numbers.empty()) {
         width = std::fabs(numbers[0]);
@@ -215,10 +236,11 @@ class Measure : public SvgElementReader {
         height = std::fabs(numbers[0]);
       }
     }
-    return std::max(width, height);
+    return {0, 0, width, height};
   }
 
   std::vector<Inherited> stack_;
+  SvgBox viewport_;
   double drawingSize_ = 0;
   SvgCost cost_;
 };
@@ -253,6 +275,17 @@ std::optional<std::string> overSvgLimit(const SvgCost& cost) {
     if (!(measured <= limit.most)) {
       return numberText(measured) + " " + limit.what + ", at most " + numberText(limit.most);
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> svgTextProblem(std::string_view text) {
+  auto measure = measureSvg(text);
+  if (!measure.cost) {
+    return "not a usable SVG drawing (" + measure.problem + ")";
+  }
+  if (auto over = overSvgLimit(*measure.cost)) {
+    return "too costly to draw (" + *over + ")";
   }
   return std::nullopt;
 }

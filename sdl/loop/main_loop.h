@@ -1,29 +1,26 @@
-// The app's one thread: SDL events, the loop's timers, the 60 Hz display tick while the
-// controller plays on, and a redraw only when something on screen changed, at most once per
-// refresh of the display. Pointer events reach the controller as they come; only the drawing
-// waits for the frame. It runs one step at a time, when its host calls it: the desktop
-// sleeps between the steps until the next event or deadline, a page's browser schedules them.
+// The app's one thread on SDL: the window's events in, and frames out, drawn by the frame
+// painter, with the deciding loop (loop/) choosing when: the loop's timers, the 60 Hz display
+// tick while the controller plays on, and a redraw only when something on screen changed, at
+// most once per refresh of the display. Pointer events reach the controller as they come;
+// only the drawing waits for the frame. It runs one step at a time, when its host calls it:
+// the desktop sleeps between the steps until the next event or deadline, a page's browser
+// schedules them.
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <optional>
-
 #include "app/app_controller.h"
+#include "loop/deciding_loop.h"
+#include "loop/loop_window.h"
 #include "render/scene_strokes.h"
 #include "sdl/draw/art_cache.h"
-#include "sdl/draw/cheer.h"
+#include "sdl/draw/frame_painter.h"
 #include "sdl/draw/press_look.h"
-#include "sdl/draw/scene_cache.h"
-#include "sdl/draw/scene_painter.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/draw/stroke_buffer.h"
-#include "sdl/draw/stroke_texture.h"
 #include "sdl/host.h"
 #include "sdl/loop/event_wait.h"
 #include "sdl/loop/exit_chord.h"
-#include "sdl/loop/frame_clock.h"
 #include "sdl/loop/frame_trace.h"
 #include "sdl/loop/scene_changes.h"
 #include "sdl/loop/sdl_platform.h"
@@ -34,7 +31,7 @@
 
 namespace sdl {
 
-class MainLoop : public host::Loop {
+class MainLoop : public host::Loop, private loop::LoopWindow {
  public:
   MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController& controller, ArtCache& art,
            FrameTrace* trace);
@@ -53,49 +50,39 @@ class MainLoop : public host::Loop {
   void pointer(const PointerAction& action);
   void windowEvent(const SDL_WindowEvent& event);
   void apply(Activity activity);
-  void runDue();
-  void scheduleTick(double now);
-  host::NextStep nextStep(double now) const;
-  // Between two pages the screen keeps the old page until the new one is drawn.
-  bool holdsFrame() const;
-  void refit();
-  void refitIfResized();
-  bool needsFrame(double now);
-  void frameIfDue();
-  void drawFrame();
-  // Every pixel drawn again, for a renderer that does not keep the last frame.
-  void paintAfresh(const scene::RootView& root, bool sceneChanged);
   WindowSize windowSize() const;
+
+  // The window as the deciding loop sees it.
+  double nowMs() override;
+  void runTimers() override;
+  std::optional<double> timerDueIn(double now) override;
+  bool stageChanged() const override;
+  bool sized() override;
+  void abandonPress() override { input_.abandonPress(); }
+  void fitted() override;
+  bool keepsScreenBefore() const override;
+  bool wantsWholeFrame(double now) override;
+  void drawFrame(bool whole, double now) override;
+  bool playsOn(double now) const override { return frame_.wantsFrame(now); }
 
   AppWindow& window_;
   SdlPlatform& platform_;
-  Overlay& overlay_;  // offered each pointer action first, drawn over each frame
-  app::AppController& controller_;
+  Overlay& overlay_;  // offered each pointer action first, painted over each frame
   ArtCache& art_;
   FrameTrace* trace_;
-  ScenePainter painter_;
   render::SceneStrokes strokes_;
   SceneChanges changes_;
-  // SDL's software renderer draws straight into the window's surface, which keeps the last
-  // frame: a stroke's move then redraws only the pixels it changed.
-  bool keepsFrame_ = false;
-  StrokeTexture strokeTexture_;
-  SceneCache sceneCache_;
-  Cheer cheer_;
+  FramePolicy policy_;  // whether the window keeps the last frame
+  FramePainter frame_;
   PointerInput input_;
   ExitChord exitChord_;
   EventWait wait_;
   StageFit fit_;
   StrokeBuffer strokeBuffer_;
-  std::optional<double> tickDue_;
-  FrameClock frameClock_;
-  std::optional<double> frameDue_;  // when the frame that shows the latest changes may start
-  std::uint64_t drawnRevision_ = 0;
   // The control drawn pressed in the last frame: a press, a release or a finger sliding off
   // a control changes only that, which the scene's revision does not count.
   PressedControl drawnPressed_;
-  bool fullRedraw_ = true;
-  bool resized_ = false;  // a size or display change not yet fitted
+  loop::DecidingLoop decide_;
   bool started_ = false;
   bool quit_ = false;
 };

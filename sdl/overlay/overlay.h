@@ -6,19 +6,18 @@
 #include <SDL.h>
 
 #include "sdl/draw/art_cache.h"
+#include "sdl/draw/painted_over.h"
 #include "sdl/draw/stage_fit.h"
 #include "sdl/window/pointer_input.h"
 
 namespace sdl {
 
-class Overlay {
+class Overlay : public PaintedOver {
  public:
   virtual ~Overlay() = default;
 
   // True when the overlay took the action: the app then never hears of it.
   virtual bool pointer(const PointerAction& action, const StageFit& fit) = 0;
-  // Draws over whatever the window holds.
-  virtual void paint(SDL_Renderer* renderer, ArtCache& art, const StageFit& fit) const = 0;
   // True once after anything the overlay draws has changed.
   virtual bool takeChanged() = 0;
   // True while it hides the whole screen: what plays on the screen beneath waits for it.

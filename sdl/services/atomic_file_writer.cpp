@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
@@ -45,13 +47,28 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
   return std::nullopt;
 }
 
-// Clears the temporary name: whatever is there goes (a link goes, not what it points at),
-// a folder only when empty. Linux says EISDIR for a folder, POSIX allows EPERM.
-bool clearTemporary(const std::filesystem::path& temp) {
-  if (::unlink(temp.c_str()) == 0 || errno == ENOENT) {
-    return true;
+// Makes a temporary file of this save's own beside the target, under a name nothing else
+// holds (.<name>.<8 hex digits>): created afresh with O_EXCL, so nothing already there (a
+// folder, a pipe, a link, a file left by a crash or by the user) is opened, followed or
+// removed. A taken name is tried again under another; its path is in temp.
+UniqueFd createTemporary(const std::filesystem::path& folder, const std::string& fileName,
+                         std::filesystem::path& temp) {
+  // Unguessable is not needed (O_EXCL keeps whatever is there safe), only unlikely to be
+  // taken: the process and the moment, stepped on at each try.
+  std::uint64_t seed =
+      static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    char suffix[9];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(seed >> 32));
+    temp = folder / ("." + fileName + "." + suffix);
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.valid() || errno != EEXIST) {
+      return fd;
+    }
   }
-  return (errno == EISDIR || errno == EPERM) && ::rmdir(temp.c_str()) == 0;
+  return UniqueFd(-1);
 }
 
 }  // namespace
@@ -65,14 +82,8 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& fold
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::filesystem::path target = folder / fileName;
-  const std::filesystem::path temp = folder / (fileName + ".tmp");
-  // Whatever a crash or someone else left at the temporary name goes first (a link goes,
-  // not what it points at), and the new file is made afresh: an existing one is never opened,
-  // so no link can send the bytes into another file and no pipe can block for ever.
-  if (!clearTemporary(temp)) {
-    return failed("remove", temp);
-  }
-  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  std::filesystem::path temp;
+  UniqueFd fd = createTemporary(folder, fileName, temp);
   if (!fd.valid()) {
     return failed("create", temp);
   }

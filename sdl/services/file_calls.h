@@ -2,11 +2,11 @@
 // test can fail them as failing storage does.
 #pragma once
 
-#include "scene/regular_file.h"
+#include "files/regular_file.h"
 
 namespace sdl {
 
-using scene::FileCalls;
-using scene::systemFileCalls;
+using files::FileCalls;
+using files::systemFileCalls;
 
 }  // namespace sdl

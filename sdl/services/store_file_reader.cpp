@@ -19,16 +19,16 @@ StoreFileContent parseStoreFile(std::string_view bytes) {
 }
 
 StoreFileContent readStoreFile(const std::filesystem::path& file, const FileCalls& calls) {
-  const scene::RegularFile read = scene::readRegularFile(file, kMaxStoreFileBytes, calls);
+  const files::RegularFile read = files::readRegularFile(file, kMaxStoreFileBytes, calls);
   switch (read.status) {
-    case scene::RegularFile::Status::read:
+    case files::RegularFile::Status::read:
       return parseStoreFile(read.bytes);
-    case scene::RegularFile::Status::tooBig:
+    case files::RegularFile::Status::tooBig:
       return tooBig(static_cast<std::size_t>(read.sizeBytes));
-    case scene::RegularFile::Status::failed:
+    case files::RegularFile::Status::failed:
       return {{}, 0, read.failure};
-    case scene::RegularFile::Status::missing:
-    case scene::RegularFile::Status::notRegular:
+    case files::RegularFile::Status::missing:
+    case files::RegularFile::Status::notRegular:
       break;
   }
   return {};

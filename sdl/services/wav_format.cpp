@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "scene/regular_file.h"
+#include "files/regular_file.h"
 
 namespace sdl {
 namespace {
@@ -82,9 +82,9 @@ std::optional<std::string> wavProblem(std::string_view bytes) {
 }
 
 WavFile readWav(const std::filesystem::path& file) {
-  scene::RegularFile read = scene::readRegularFile(file, kMostWavBytes);
-  if (read.status != scene::RegularFile::Status::read) {
-    return {"", scene::refusal(read, kMostWavBytes)};
+  files::RegularFile read = files::readRegularFile(file, kMostWavBytes);
+  if (read.status != files::RegularFile::Status::read) {
+    return {"", files::refusal(read, kMostWavBytes)};
   }
   WavFile wav{std::move(read.bytes), std::nullopt};
   wav.problem = wavProblem(wav.bytes);

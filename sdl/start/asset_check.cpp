@@ -8,7 +8,7 @@
 #include <atomic>
 #include <thread>
 
-#include "scene/regular_file.h"
+#include "files/regular_file.h"
 #include "sdl/draw/art_cache.h"
 #include "sdl/draw/asset_file.h"
 #include "sdl/draw/sdl_handles.h"
@@ -18,7 +18,7 @@
 namespace sdl {
 namespace {
 
-using scene::RegularFile;
+using files::RegularFile;
 
 // Enough threads to hide the drawings' parsing behind the rest of start-up on a phone's or a
 // laptop's cores, not so many that starting them costs more than they save.
@@ -36,7 +36,7 @@ std::optional<std::string> tooCostly(const std::filesystem::path& file, const Sv
 // any thread.
 std::optional<std::string> checkSvg(const std::filesystem::path& file) {
   const auto most = static_cast<std::size_t>(kMostSvgBytes);
-  const RegularFile read = scene::readRegularFile(file, most);
+  const RegularFile read = files::readRegularFile(file, most);
   // A file too big is refused before it is read.
   if (read.status == RegularFile::Status::tooBig) {
     SvgCost big;
@@ -44,14 +44,10 @@ std::optional<std::string> checkSvg(const std::filesystem::path& file) {
     return tooCostly(file, big);
   }
   if (read.status != RegularFile::Status::read) {
-    return file.string() + ": " + scene::refusal(read, most);
+    return file.string() + ": " + files::refusal(read, most);
   }
-  auto measure = measureSvg(read.bytes);
-  if (!measure.cost) {
-    return file.string() + ": not a usable SVG drawing (" + measure.problem + ")";
-  }
-  if (auto problem = tooCostly(file, *measure.cost)) {
-    return problem;
+  if (auto problem = svgTextProblem(read.bytes)) {
+    return file.string() + ": " + *problem;
   }
   SurfacePtr surface(rasteriseSvg(read.bytes, 4, 4));
   if (!surface) {
@@ -69,9 +65,9 @@ std::optional<std::string> checkWav(const std::filesystem::path& file) {
 
 // FreeType's library is SDL_ttf's one shared object: the font is opened on one thread only.
 std::optional<std::string> checkFont(const std::filesystem::path& font) {
-  const RegularFile read = scene::readRegularFile(font, kMostFontBytes);
+  const RegularFile read = files::readRegularFile(font, kMostFontBytes);
   if (read.status != RegularFile::Status::read) {
-    return font.string() + ": " + scene::refusal(read, kMostFontBytes);
+    return font.string() + ": " + files::refusal(read, kMostFontBytes);
   }
   SDL_RWops* source = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
   FontPtr opened(source != nullptr ? TTF_OpenFontRW(source, 1, 24) : nullptr);

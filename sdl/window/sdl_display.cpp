@@ -12,6 +12,7 @@ void SdlDisplay::windowSized(int widthPx, int heightPx) {
 }
 
 void SdlDisplay::showScreen(const platform::ScreenRequest& screen) {
+  keepsScreenBefore_ = screen.keepsScreenBefore;
   if (screen.layout.empty()) {
     // A step with nothing of its own keeps the colour of the screen before it.
     root_.replacePlaced({});

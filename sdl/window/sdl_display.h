@@ -19,6 +19,8 @@ class SdlDisplay : public platform::Display {
   scene::RootView& root() override { return root_; }
   void showScreen(const platform::ScreenRequest& screen) override;
   std::uint32_t background() const { return background_; }
+  // The screen shown is a step that keeps the one before it up (ScreenRequest's word).
+  bool keepsScreenBefore() const { return keepsScreenBefore_; }
   // The window's size now, which the next screen is laid out for.
   void windowSized(int widthPx, int heightPx);
 
@@ -27,6 +29,7 @@ class SdlDisplay : public platform::Display {
   const scene::LayoutFamily* family_;
   scene::RootView root_;
   std::uint32_t background_ = 0xFFFFFF;
+  bool keepsScreenBefore_ = false;
 };
 
 }  // namespace sdl

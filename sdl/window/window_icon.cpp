@@ -15,7 +15,7 @@ constexpr int kIconPx = 128;
 void setWindowIcon(SDL_Window* window, const std::filesystem::path& assetsDir) {
   const auto text =
       assetBytes(assetsDir / kWindowIconFile, static_cast<std::size_t>(kMostSvgBytes));
-  if (!text) {
+  if (!text || svgTextProblem(*text)) {
     return;
   }
   SurfacePtr icon(rasteriseSvg(*text, kIconPx, kIconPx));

@@ -65,6 +65,15 @@ case_of 2 stderr '*' "^colouring-book: unexpected argument '-'$" -
 case_of 2 stderr '*' "^colouring-book: unknown option '--bogus'$" --help --bogus
 case_of 1 stderr 1 "$no_display"
 case_of 1 stderr 1 "$no_display" --windowed
+# A session with no runtime folder at all, where the Wayland library has a line of its own to
+# say, with no display named or with one named that is not there: the app's one line still
+# comes alone.
+(
+  unset XDG_RUNTIME_DIR
+  case_of 1 stderr 1 "$no_display"
+  WAYLAND_DISPLAY=wayland-gone case_of 1 stderr 1 "$no_display"
+  exit "$failures"
+) || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
   exit 1

@@ -14,7 +14,7 @@ tool=$2
 id=$3
 if [ -z "${INSTALL_AND_PACKAGE_INSIDE:-}" ]; then
   export INSTALL_AND_PACKAGE_INSIDE=1
-  exec xvfb-run -a -n 181 -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  exec "$(dirname "$0")/x_display.sh" 1280x1024 "$0" "$@"
 fi
 
 # shellcheck source=app_session.sh
@@ -65,9 +65,12 @@ shows_title() {
 # --- the install -------------------------------------------------------------------------------
 quietly cmake --install "$build" --prefix "$work/prefix"
 share=$work/prefix/share
-quietly desktop-file-validate "$share/applications/$id.desktop"
+# Not a hint either: one main category, so the entry shows once in the menu.
+hints=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) ||
+  fail "desktop-file-validate failed: $hints"
+[ -z "$hints" ] || fail "desktop-file-validate: $hints"
 quietly appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
-grep -qx 'Categories=Education;KidsGame;Graphics;' "$share/applications/$id.desktop" ||
+grep -qx 'Categories=Game;KidsGame;' "$share/applications/$id.desktop" ||
   fail "the menu entry's categories"
 grep -qx "StartupWMClass=$id" "$share/applications/$id.desktop" ||
   fail "the menu entry does not name the window's class"

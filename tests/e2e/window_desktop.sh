@@ -16,11 +16,10 @@ tool=$2
 probe=$3
 assets=$4
 app_id=$5
-screen_args() { echo "-screen 0 $1x24 -nolisten tcp"; }
 if [ -z "${WINDOW_DESKTOP_PART:-}" ]; then
   # Each part on a screen of its own size.
-  WINDOW_DESKTOP_PART=full xvfb-run -a -n 171 -s "$(screen_args 1280x1024)" "$0" "$@"
-  WINDOW_DESKTOP_PART=window xvfb-run -a -n 171 -s "$(screen_args 1920x1080)" "$0" "$@"
+  WINDOW_DESKTOP_PART=full "$(dirname "$0")/x_display.sh" 1280x1024 "$0" "$@"
+  WINDOW_DESKTOP_PART=window "$(dirname "$0")/x_display.sh" 1920x1080 "$0" "$@"
   echo "window desktop passed"
   exit 0
 fi

@@ -19,7 +19,7 @@ assets=$4
 source "$(dirname "${BASH_SOURCE[0]}")/stage_points.sh"
 if [ -z "${WINDOW_WALK_INSIDE:-}" ]; then
   export WINDOW_WALK_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 ${WINDOW_WALK_SCREEN:-1280x1024}x24 -nolisten tcp" "$0" "$@"
+  exec "$(dirname "$0")/x_display.sh" "${WINDOW_WALK_SCREEN:-1280x1024}" "$0" "$@"
 fi
 
 work=$(mktemp -d)

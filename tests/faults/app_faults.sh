@@ -102,6 +102,12 @@ many_points() { svg "<polygon points=\"$(zigzag 5000)\" fill=\"#000\"/>"; }
 deep_nesting() { svg "$(printf '<g>%.0s' $(seq 40))<circle r=\"9\"/>$(printf '</g>%.0s' $(seq 40))"; }
 many_elements() { svg "$(for i in $(seq 3000); do printf '<path d="M%d 1h1"/>' $((i % 100)); done)"; }
 huge_file() { svg "<!-- $(head -c 300000 /dev/zero | tr '\0' x) -->"; }
+# One path of 3999 segments, wide, round-joined and filled: seconds a page at any window size.
+wide_round_path() {
+  svg "<path d=\"M0 0 L$(zigzag 3999)\" fill=\"#f00\" stroke=\"#000\" stroke-width=\"49.9\"
+       stroke-linejoin=\"round\"/>"
+}
+page_fills() { svg "$(for _ in $(seq 40); do printf '<rect width="100" height="100"/>'; done)"; }
 # Little-endian numbers, then a valid mono 16-bit WAV of RATE Hz with BYTES of samples.
 le() {
   local value=$1 bytes=$2
@@ -125,6 +131,8 @@ broken many_points_picture pictures/Fish_1.svg many_points "path numbers"
 broken deep_picture pictures/Fruits_3.svg deep_nesting "levels of nesting"
 broken many_elements_picture pictures/Insects_2.svg many_elements "elements"
 broken huge_picture pictures/Animals_5.svg huge_file "bytes"
+broken wide_round_path_picture pictures/Cars_3.svg wide_round_path "outline work"
+broken page_fills_picture pictures/Fish_2.svg page_fills "painted area"
 broken resampled_sound sounds/GrabColor.wav one_hertz_sound "1 Hz"
 broken long_sound sounds/MenuSound.wav long_sound "60 seconds"
 

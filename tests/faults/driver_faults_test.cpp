@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,68 @@ TEST_F(DriverFaults, AHugeDragIsAnErrorAndDrawsNothing) {
   // The largest count it takes still draws its stroke.
   run("drag 560 420 760 440 1000000");
   EXPECT_EQ(runner_.platform().simDisplay().root().strokeCount(), 1u);
+}
+
+TEST_F(DriverFaults, TheScriptsDragsAreBoundedInAllAsWellAsEach) {
+  for (const char* line : {"launch", "click buttonColorStart", "click ColorCars", "click Red"}) {
+    run(line);
+  }
+  for (int i = 0; i < 4; ++i) {
+    run("drag 560 420 760 440 1000000");
+  }
+  EXPECT_FALSE(runner_.failed()) << transcript();
+  run("drag 560 420 760 440 1");
+  EXPECT_TRUE(runner_.failed());
+  EXPECT_NE(transcript().find("error 9: drags take at most 4000000 moves in all\n"),
+            std::string::npos)
+      << transcript();
+  EXPECT_EQ(runner_.platform().simDisplay().root().strokeCount(), 4u);
+}
+
+TEST_F(DriverFaults, ADisplayOfMorePixelsThanAShotMayHoldIsAnError) {
+  const struct {
+    const char* line;
+    bool refused;
+  } cases[] = {
+      {"display 8192 8192", true},  {"display 4097 4096", true},  {"display 4096 4096", false},
+      {"display 8192 2048", false}, {"display 3840 2160", false},
+  };
+  for (const auto& c : cases) {
+    const auto before = transcript().size();
+    run(c.line);
+    EXPECT_EQ(transcript().find("at most 16777216 pixels in all", before) != std::string::npos,
+              c.refused)
+        << c.line << ": " << transcript().substr(before);
+  }
+}
+
+// A script's words come back in error lines: however long, the line stays short, and its
+// control characters (an escape sequence, a NUL) come back escaped, never raw.
+TEST_F(DriverFaults, ErrorLinesAreShortAndHoldNoControlCharacters) {
+  run(std::string(1 << 20, 'x'));
+  run(std::string(400, 'x') + "\xc3\xa9" + std::string(1000, 'y'));
+  std::string accents;
+  for (int i = 0; i < 300; ++i) {
+    accents += "\xc3\xa9";
+  }
+  run("click " + accents);
+  run(std::string("frob\x1b[31mred\0nul\x7f", 17));
+  std::istringstream lines(transcript());
+  std::vector<std::string> errors;
+  for (std::string line; std::getline(lines, line);) {
+    errors.push_back(line);
+  }
+  ASSERT_EQ(errors.size(), 4u) << transcript();
+  for (const auto& line : errors) {
+    EXPECT_LE(line.size(), 240u) << line.substr(0, 300);
+    EXPECT_EQ(std::count_if(line.begin(), line.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+              0);
+  }
+  EXPECT_TRUE(errors[0].ends_with("xxx...")) << errors[0];
+  // Cut between characters: the last before "..." is a whole two-byte é.
+  EXPECT_TRUE(errors[2].ends_with("\xc3\xa9...")) << errors[2];
+  EXPECT_EQ(errors[3], "error 4: unknown command frob\\x1b[31mred\\x00nul\\x7f");
 }
 
 TEST_F(DriverFaults, RelaunchesDoNotGrowTheSoundList) {

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "colouring/palette_table.h"
-#include "platform/number_text.h"
 #include "screens/category_table.h"
 #include "screens/screen_walk.h"
+#include "unlock/number_text.h"
 #include "unlock/unlock_ladder.h"
 
 namespace event_fuzz {
@@ -120,9 +120,9 @@ std::optional<std::string> InvariantChecker::checkOutput(const std::string& outp
 std::optional<std::string> InvariantChecker::checkStore(colouring_sim::ScriptRunner& runner,
                                                         bool launched) {
   const auto& content =
-      runner.platform().simStore().store(std::string(unlock::kStoreName)).content();
+      runner.platform().simStore().store(std::string(unlock::kStoreName)).values();
   std::optional<double> now;
-  for (const auto& [key, value] : content.values) {
+  for (const auto& [key, value] : content) {
     if (key != unlock::kStampKey) {
       return "the store holds a key other than now: " + key;
     }
@@ -134,8 +134,8 @@ std::optional<std::string> InvariantChecker::checkStore(colouring_sim::ScriptRun
   }
   if (stamp_) {
     if (!now || !sameNumber(*now, *stamp_)) {
-      return "the persisted stamp changed from " + platform::formatNumber(*stamp_) + " to " +
-             (now ? platform::formatNumber(*now) : std::string("nothing"));
+      return "the persisted stamp changed from " + unlock::formatNumber(*stamp_) + " to " +
+             (now ? unlock::formatNumber(*now) : std::string("nothing"));
     }
   } else if (now) {
     stamp_ = now;
@@ -311,20 +311,20 @@ std::optional<std::string> InvariantChecker::checkMenu(const Screen& s) const {
   if (lastRow_ != s.row) {
     // Every menu entry computes the age afresh from the store and the clock.
     const auto& values =
-        s.runner.platform().simStore().store(std::string(unlock::kStoreName)).content().values;
+        s.runner.platform().simStore().store(std::string(unlock::kStoreName)).values();
     auto now = values.find(unlock::kStampKey);
     double expected =
         now == values.end() ? std::nan("") : s.runner.platform().simClock().nowMs() - now->second;
     if (!sameNumber(ageMS, expected)) {
-      return "the menu entry set ageMS to " + platform::formatNumber(ageMS) + ", not " +
-             platform::formatNumber(expected);
+      return "the menu entry set ageMS to " + unlock::formatNumber(ageMS) + ", not " +
+             unlock::formatNumber(expected);
     }
   }
   for (const auto& category : screens::kCategories) {
     bool want = category.name != "Dinosaurs" || unlock::isUnlocked(ageMS);
     if (armed(s.root, std::string(category.button), category.handler) != want) {
       return std::string(category.button) + (want ? " has no handler" : " has a handler") +
-             " at ageMS " + platform::formatNumber(ageMS);
+             " at ageMS " + unlock::formatNumber(ageMS);
     }
   }
   return checkBadge(s.root, "menu", ageMS);
@@ -360,7 +360,7 @@ std::optional<std::string> InvariantChecker::checkPage(const scene::RootView& ro
     bool want = entry.set == colouring::Set::base || unlocked;
     if (armed(root, std::string(entry.swatch), entry.selection) != want) {
       return std::string(entry.swatch) + (want ? " has no handler" : " has a handler") +
-             " at ageMS " + platform::formatNumber(ageMS);
+             " at ageMS " + unlock::formatNumber(ageMS);
     }
   }
   auto more = root.find("moreColors");
@@ -369,7 +369,7 @@ std::optional<std::string> InvariantChecker::checkPage(const scene::RootView& ro
     bool want = unlocked ? true : unlock::isLocked(ageMS) ? false : shipped->visible;
     if (more->visible() != want) {
       return std::string("moreColors is ") + (more->visible() ? "shown" : "hidden") + " at ageMS " +
-             platform::formatNumber(ageMS);
+             unlock::formatNumber(ageMS);
     }
   }
   return checkBadge(root, "page", ageMS);
@@ -387,7 +387,7 @@ std::optional<std::string> InvariantChecker::checkBadge(const scene::RootView& r
   std::string want = rung ? std::string(*rung) : shipped->initialState;
   if (badge->state() != want) {
     return "the badge on the " + layout + " shows " + badge->state() + ", not " + want +
-           " at ageMS " + platform::formatNumber(ageMS);
+           " at ageMS " + unlock::formatNumber(ageMS);
   }
   return std::nullopt;
 }

@@ -5,9 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/required_objects.h"
 #include "screens/category_table.h"
-#include "tools/colouring_sim/script_runner.h"
+#include "tests/scenarios/fixture_script.h"
 
 namespace screens {
 void PrintTo(const Category& category, std::ostream* out) {
@@ -41,14 +40,7 @@ std::string lastLineStarting(const std::string& transcript, const std::string& p
 }
 
 std::string run(const std::string& script) {
-  auto layouts =
-      scene::LayoutLibrary::load(std::string(SCENARIO_DIR) + "/layouts", app::requiredObjects());
-  std::ostringstream out;
-  colouring_sim::ScriptRunner runner(out, layouts);
-  std::istringstream in(script);
-  runner.run(in);
-  EXPECT_FALSE(runner.failed()) << out.str();
-  return out.str();
+  return scenarios::runOnFixtureLayouts(script);
 }
 
 class EndScreen : public testing::TestWithParam<screens::Category> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "screens/category_table.h"
 
@@ -12,17 +13,21 @@ namespace {
 TEST(ScreenTable, SequencesHaveTheirLengthsAndIndicesRunFromOne) {
   ScreenTable table;
   EXPECT_EQ(table.positions().size(), 135u);
-  const int lengths[] = {34, 31, 11, 23, 23, 13};
-  for (int seq = 1; seq <= 6; ++seq) {
-    EXPECT_EQ(table.sequenceLength(seq), lengths[seq - 1]) << "Scene " << seq;
-  }
+  const std::vector<int> lengths = {34, 31, 11, 23, 23, 13};
+  std::vector<int> found;
   int expectedIndex = 0;
   int lastSequence = 0;
   for (const auto& p : table.positions()) {
     expectedIndex = p.sequence == lastSequence ? expectedIndex + 1 : 1;
+    if (p.sequence != lastSequence) {
+      EXPECT_EQ(p.sequence, lastSequence + 1);
+      found.push_back(0);
+    }
     lastSequence = p.sequence;
     EXPECT_EQ(p.index, expectedIndex);
+    found.back() = p.index;
   }
+  EXPECT_EQ(found, lengths);
 }
 
 TEST(ScreenTable, EveryPositionHasTheKindCategoryPageAndLabelOfItsPlace) {

@@ -1,9 +1,11 @@
 // The walk over a display that records what it is asked to show: where moves and ticks land,
-// what a move the table cannot make leaves alone, and what a page asks the display for.
+// when a position is left, what a move the table cannot make leaves alone, and what a page
+// asks the display for.
 #include "screens/screen_walk.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "screens/category_table.h"
@@ -37,6 +39,29 @@ TEST_F(Walk, EachMoveShowsItsScreenBeforeTheEntryActionRuns) {
   walk.tick();
   walk.goTo(Target::byLabel("Menu"), false);
   EXPECT_EQ(entered, (std::vector<std::size_t>{0, 1, 2}));
+}
+
+// The clean-up of a position runs as it is left, before the next screen replaces it; the
+// launch leaves nothing, as nothing was shown before it.
+TEST_F(Walk, EachMoveLeavesThePositionBeforeTheNextScreenIsShown) {
+  std::vector<std::string> log;
+  ScreenWalk walk(
+      display,
+      [&](std::size_t row) {
+        log.push_back("enter " + std::to_string(row) + " after " +
+                      std::to_string(display.shown.size()) + " shown");
+      },
+      [&](std::size_t row) {
+        log.push_back("leave " + std::to_string(row) + " after " +
+                      std::to_string(display.shown.size()) + " shown");
+      });
+  walk.launch();
+  walk.tick();
+  walk.goTo(Target::byLabel("no such label"), true);
+  walk.goTo(Target::byLabel("Menu"), false);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter 0 after 1 shown", "leave 0 after 1 shown",
+                                           "enter 1 after 2 shown", "leave 1 after 2 shown",
+                                           "enter 2 after 3 shown"}));
 }
 
 TEST_F(Walk, TicksPlayOnToTheEndOfTheSequenceAndStopThere) {

@@ -1,11 +1,15 @@
 // The art cache within its byte budget: what went longest undrawn goes first, and nothing the
-// current frame drew goes at all.
+// current frame drew goes at all. A drawing replaced after the start-up check is held to the
+// same limits when a page reads it.
 #include "sdl/draw/art_cache.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -62,6 +66,35 @@ TEST_F(ArtCacheTest, WhatTheFrameDrewStaysEvenPastTheBudget) {
   tile(0x0000FF);
   art->endFrame();
   EXPECT_EQ(art->bytes(), kTileBytes);
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// One wide round-joined path of thousands of segments: seconds to rasterise at a page's size.
+std::string costlyDrawing() {
+  std::string d = "M0 0";
+  for (int i = 0; i < 3999; ++i) {
+    d += " L" + std::to_string(i * 37 % 100) + " " + std::to_string(i * 61 % 100);
+  }
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><path d=")" + d +
+         R"(" fill="red" stroke="#000" stroke-width="49.9" stroke-linejoin="round"/></svg>)";
+}
+
+TEST_F(ArtCacheTest, ADrawingReplacedSinceTheStartUpCheckIsCheckedAgainWhenRead) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "art_cache_replaced";
+  std::filesystem::create_directories(folder);
+  const auto picture = folder / "picture.svg";
+  writeFile(picture, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                     R"(<circle cx="5" cy="5" r="4"/></svg>)");
+  art = std::make_unique<sdl::ArtCache>(renderer.get(), folder, sdl::appFontFile(ASSETS_DIR));
+  EXPECT_NE(art->svg("picture.svg", 64, 64), nullptr);
+  writeFile(picture, costlyDrawing());
+  EXPECT_EQ(art->svg("picture.svg", 1024, 1024), nullptr);
+  writeFile(picture, "<svg");
+  EXPECT_EQ(art->svg("picture.svg", 32, 32), nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -55,6 +55,84 @@ TEST(SvgCost, CountsElementsNestingAndPathNumbers) {
   EXPECT_EQ(measure.cost->pathNumbers, 10);
 }
 
+struct PaintCase {
+  const char* name;
+  std::string text;
+  double painted;
+};
+
+// The drawing is 100 x 50: a shape's share is its box, inside the drawing, over 5000.
+TEST(SvgCost, PaintedAreaIsEachShapesBoxOnTheDrawing) {
+  const PaintCase cases[] = {
+      {"filled rect", svg(R"(<rect width="100" height="50"/>)"), 1},
+      {"half off the drawing", svg(R"(<rect x="50" y="-50" width="900" height="100"/>)"), 0.5},
+      {"nowhere near", svg(R"(<rect x="500" width="10" height="10"/>)"), 0},
+      {"filled and stroked", svg(R"(<rect width="100" height="50" stroke="#000"/>)"), 2},
+      {"neither", svg(R"(<rect width="100" height="50" fill="none"/>)"), 0},
+      {"gradient", svg(R"x(<rect width="100" height="50" fill="url(#g)"/>)x"), 2},
+      {"relative path", svg(R"(<path d="m10 10h10v10h-10z"/>)"), 0.02},
+      {"arc", svg(R"(<path d="M0 0A10 10 0 0 1 10 0"/>)"), 30.0 * 20 / 5000},
+      {"stroke reach", svg(R"(<line x1="10" y1="10" x2="20" y2="10" fill="none" stroke="red"/>)"),
+       14.0 * 4 / 5000},
+      {"transformed",
+       svg(R"x(<g transform="translate(50 0) scale(2)"><circle cx="5" cy="5" r="5"/></g>)x"), 0.08},
+      {"rotated",
+       svg(R"x(<rect x="45" y="20" width="10" height="10" transform="rotate(45 50 25)"/>)x"),
+       200.0 / 5000},
+      {"path it cannot follow", svg(R"(<path d="M0 0 X9"/>)"), 1},
+      {"inherited fill none", svg(R"(<g fill="none"><circle r="200" stroke="#000"/></g>)"), 1},
+  };
+  for (const auto& c : cases) {
+    auto measure = sdl::measureSvg(c.text);
+    ASSERT_TRUE(measure.cost.has_value()) << c.name << ": " << measure.problem;
+    EXPECT_NEAR(measure.cost->paintedArea, c.painted, 1e-6) << c.name;
+  }
+}
+
+std::string zigzagPath(int segments, const std::string& paint) {
+  std::string d = "M0 0";
+  for (int i = 0; i < segments; ++i) {
+    d += " L" + std::to_string(i * 37 % 100) + " " + std::to_string(i * 61 % 50);
+  }
+  return R"(<path d=")" + d + R"(" )" + paint + "/>";
+}
+
+std::string zigzag(int segments, const std::string& paint) {
+  return svg(zigzagPath(segments, paint));
+}
+
+bool startsWith(const std::optional<std::string>& text, std::string_view start) {
+  return text && text->starts_with(start);
+}
+
+// The outline's work grows faster than one shape's segments, more when they are stroked and
+// more again when the stroke is wide: the same segments split into shapes cost less.
+TEST(SvgCost, OutlineWorkGrowsFasterThanAShapesSegments) {
+  auto work = [](const std::string& text) {
+    auto measure = sdl::measureSvg(text);
+    EXPECT_TRUE(measure.cost.has_value()) << measure.problem;
+    return measure.cost ? measure.cost->outlineWork : 0;
+  };
+  const double filled = work(zigzag(1000, R"(fill="red")"));
+  const double thin = work(zigzag(1000, R"(fill="none" stroke="red")"));
+  const double wide = work(zigzag(1000, R"(fill="none" stroke="red" stroke-width="50")"));
+  EXPECT_GT(work(zigzag(2000, R"(fill="red")")), 3 * filled);
+  EXPECT_GT(thin, 2 * filled);
+  EXPECT_GT(wide, 2 * thin);
+  const std::string half = zigzagPath(500, R"(fill="red")");
+  EXPECT_LT(work(svg(half + half)), filled * 0.7);
+}
+
+// The issue's case: a drawing within every limit of the old check that took seconds a page.
+TEST(SvgCost, OneWideRoundJoinedPathOfThousandsOfSegmentsIsTooCostly) {
+  auto measure = sdl::measureSvg(
+      zigzag(3999, R"(fill="red" stroke="#000" stroke-width="49.9" stroke-linejoin="round")"));
+  ASSERT_TRUE(measure.cost.has_value()) << measure.problem;
+  EXPECT_NE(sdl::overSvgLimit(*measure.cost).value_or("").find("outline work"), std::string::npos);
+  EXPECT_TRUE(startsWith(sdl::svgTextProblem(zigzag(3999, R"(fill="red" stroke="#000")")),
+                         "too costly to draw ("));
+}
+
 TEST(SvgCost, MarkupItCannotFollowIsAProblem) {
   const std::string broken[] = {
       "",
@@ -67,6 +145,7 @@ TEST(SvgCost, MarkupItCannotFollowIsAProblem) {
   };
   for (const auto& text : broken) {
     EXPECT_FALSE(sdl::measureSvg(text).cost.has_value()) << text;
+    EXPECT_TRUE(startsWith(sdl::svgTextProblem(text), "not a usable SVG drawing (")) << text;
   }
 }
 

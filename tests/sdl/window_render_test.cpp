@@ -16,9 +16,7 @@
 #include "render/stroke_canvas.h"
 #include "scene/layout_families.h"
 #include "sdl/draw/art_cache.h"
-#include "sdl/draw/cheer.h"
-#include "sdl/draw/scene_cache.h"
-#include "sdl/draw/scene_painter.h"
+#include "sdl/draw/frame_painter.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stroke_texture.h"
 
@@ -42,8 +40,11 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
       GTEST_SKIP() << "no " << GetParam() << " renderer here: " << SDL_GetError();
     }
     art = std::make_unique<sdl::ArtCache>(renderer.get(), ASSETS_DIR, sdl::appFontFile(ASSETS_DIR));
+    painter =
+        std::make_unique<sdl::FramePainter>(renderer.get(), *art, sdl::FramePolicy::keepsLast);
   }
   void TearDown() override {
+    painter.reset();
     art.reset();
     renderer.reset();
     window.reset();
@@ -73,28 +74,16 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     background = layouts.layout(layout).background;
   }
 
-  // Draws the root view as it stands, with the strokes it holds; through a kept screen, as
-  // the main loop draws a stroke's moves where the renderer does not keep the last frame.
-  void draw(sdl::SceneCache* kept = nullptr) {
+  // Draws the root view as it stands, with the strokes it holds, as a whole frame of the
+  // painter given (the fixture's own by default), nowMs into the cheer.
+  void draw(double nowMs = 0, sdl::FramePainter* by = nullptr) {
     const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
+    const auto buffer = sdl::StrokeBuffer::forFit(fit, 0, 0);
     render::SceneStrokes strokes;
-    strokes.resize(fit.stageBox().w, fit.stageBox().h, fit.scale, 0, 0);
+    strokes.resize(buffer.widthPx, buffer.heightPx, buffer.scale, 0, 0);
     strokes.attach(root);
-    sdl::StrokeTexture texture(renderer.get());
-    texture.upload(strokes.canvas(), strokes.takeDirty());
-    sdl::ScenePainter painter(renderer.get(), *art);
-    if (kept == nullptr) {
-      painter.paint(root, background, fit, &texture);
-    } else {
-      ASSERT_TRUE(kept->beginRepaint()) << SDL_GetError();
-      painter.paint(root, background, fit, nullptr);
-      kept->endRepaint();
-      // Something else on the screen first: the kept screen replaces all of it.
-      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-      SDL_RenderClear(renderer.get());
-      kept->draw();
-      texture.draw(fit);
-    }
+    (by != nullptr ? *by : *painter)
+        .paint({root, background, fit, strokes.canvas(), buffer, strokes.takeDirty(), true, nowMs});
     strokes.detach();
   }
 
@@ -141,6 +130,7 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
   sdl::WindowPtr window;
   sdl::RendererPtr renderer;
   std::unique_ptr<sdl::ArtCache> art;
+  std::unique_ptr<sdl::FramePainter> painter;
   scene::RootView root;
   std::uint32_t background = 0xFFFFFF;
 };
@@ -177,10 +167,13 @@ TEST_P(WindowRenderTest, TheKeptScreenWithTheStrokesOverItIsTheScreenDrawnDirect
   draw();
   const auto direct = frame();
 
-  sdl::SceneCache kept(renderer.get());
-  EXPECT_FALSE(kept.holdsScreen());
-  draw(&kept);
-  EXPECT_TRUE(kept.holdsScreen());
+  // Something else on the screen first: the kept screen replaces all of it.
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  sdl::FramePainter afresh(renderer.get(), *art, sdl::FramePolicy::afresh);
+  EXPECT_FALSE(afresh.keepsScreen());
+  draw(0, &afresh);
+  ASSERT_TRUE(afresh.keepsScreen()) << SDL_GetError();
   EXPECT_EQ(frame(), direct);
 }
 
@@ -316,25 +309,21 @@ TEST_P(WindowRenderTest, TheCheerDrawsAboveTheButtonsAndLeavesTheScreenAsItWas) 
     armAllBut();
     draw();
     const auto still = frame();
-    const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
     int buttonsTop = 1024;
     const auto required = app::requiredObjects();
     for (const auto& name : required.at("end")) {
       buttonsTop = std::min(buttonsTop, windowBox(*root.find(name)).y);
     }
 
-    sdl::Cheer cheer;
-    cheer.follow(root, false, 0);
-    draw();
-    cheer.paint(renderer.get(), *art, fit, 700);
+    painter->follow(root, false, 0);
+    draw(700);
     const auto mid = frame();
     expectChangedOnlyWithin(still, mid, {0, 0, 1280, buttonsTop}, f.name + " mid-burst", 0.004);
 
-    EXPECT_TRUE(cheer.wantsFrame(sdl::kCheerMs + 10)) << f.name << ": its sparks stay on screen";
-    draw();
-    cheer.paint(renderer.get(), *art, fit, sdl::kCheerMs);
+    EXPECT_TRUE(painter->wantsFrame(sdl::kCheerMs + 10)) << f.name << ": its sparks stay on screen";
+    draw(sdl::kCheerMs);
     EXPECT_EQ(frame(), still) << f.name << ": the burst left something behind";
-    EXPECT_FALSE(cheer.wantsFrame(sdl::kCheerMs + 10)) << f.name;
+    EXPECT_FALSE(painter->wantsFrame(sdl::kCheerMs + 10)) << f.name;
   }
 }
 

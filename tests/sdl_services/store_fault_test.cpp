@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/number_text.h"
 #include "sdl/services/file_store_service.h"
 #include "sdl/services/store_file_reader.h"
 #include "sdl/services/store_folder.h"
 #include "tests/sdl_services/temp_folder.h"
 #include "tests/sdl_services/unprivileged_run.h"
+#include "unlock/number_text.h"
 
 namespace sdl_services_test {
 namespace {
@@ -43,7 +43,7 @@ struct Outcome {
 
 std::string describe(const Outcome& o) {
   return std::string(o.readFailed ? "read failed, " : "") + "size " + std::to_string(o.sizeBytes) +
-         ", now " + (o.now ? platform::formatNumber(*o.now) : "absent") + ", flush " +
+         ", now " + (o.now ? unlock::formatNumber(*o.now) : "absent") + ", flush " +
          (o.flushed ? "ok" : "failed") + ", new stamp " + (o.newStampKept ? "kept" : "not kept") +
          ", old file " + (o.oldLeftWhole ? "whole" : "replaced");
 }
@@ -115,8 +115,11 @@ std::string runCase(const FaultCase& c) {
   got.oldLeftWhole = before.exists && snapshot(file) == before;
   std::string result = describe(got);
   std::error_code ec;
-  if (fs::exists(file.string() + ".tmp", ec)) {
-    result += ", temporary file left";
+  const std::string temporaryStart = std::string(".") + kStoreName + ".json.";
+  for (const auto& entry : fs::directory_iterator(entryOf(folder), ec)) {
+    if (entry.path().filename().string().starts_with(temporaryStart)) {
+      result += ", temporary file left";
+    }
   }
   if (c.repair) {
     c.repair(folder, file);

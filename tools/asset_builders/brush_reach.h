@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/asset_builders/page_measure.h"
+#include "tools/asset_builders/ink_mask.h"
 
 namespace tools {
 

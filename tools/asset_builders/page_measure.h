@@ -6,18 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/asset_builders/ink_mask.h"
+
 namespace tools {
-
-struct InkMask {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> ink;  // 1 for ink, 0 for paper, row by row
-
-  bool at(int x, int y) const {
-    return ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(x)] != 0;
-  }
-};
 
 struct PixelBox {
   int left = 0;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/asset_builders/page_measure.h"
+#include "tools/asset_builders/ink_mask.h"
 #include "tools/asset_builders/svg_document.h"
 
 namespace tools {

@@ -43,6 +43,9 @@ constexpr AdNotice kAdNotices[] = {
 // Far more moves than any scenario or soak needs (the soak's strokes have 250), and a stroke
 // of them is still only a few tens of megabytes.
 constexpr long long kMostDragMoves = 1000000;
+// The strokes a script's drags draw are held until their page is left, and each move costs
+// time: a few of the largest drags in all, some sixty megabytes of strokes at most.
+constexpr long long kMostScriptDragMoves = 4 * kMostDragMoves;
 
 }  // namespace
 
@@ -81,6 +84,12 @@ void ScriptRunner::drag(const Line& line) {
     error(line.number, "drag takes at most " + std::to_string(kMostDragMoves) + " moves");
     return;
   }
+  if (*steps > kMostScriptDragMoves - dragMoves_) {
+    error(line.number,
+          "drags take at most " + std::to_string(kMostScriptDragMoves) + " moves in all");
+    return;
+  }
+  dragMoves_ += *steps;
   pointer(scene::PointerEvent::press, p[0], p[1]);
   for (long long i = 1; i <= *steps && !ended_; ++i) {
     double t = static_cast<double>(i) / static_cast<double>(*steps);

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "colouring/palette_table.h"
-#include "platform/number_text.h"
 #include "screens/screen_walk.h"
 #include "tools/colouring_sim/script_runner.h"
+#include "unlock/number_text.h"
 
 namespace colouring_sim {
 namespace {
@@ -81,7 +81,7 @@ void ScriptRunner::dump(const Line&) {
   auto more = root.find("moreColors");
   transcript_.line(std::string("state moreColors ") +
                    (more ? (more->visible() ? "shown" : "hidden") : "-"));
-  transcript_.line("state ageMS " + platform::formatNumber(state.ageMS));
+  transcript_.line("state ageMS " + unlock::formatNumber(state.ageMS));
   transcript_.line("state ads setupComplete=" + boolText(state.setupComplete) + " adShown=" +
                    boolText(state.adShown) + " adView=" + (state.adViewHeld ? "held" : "none") +
                    " interstitial=" + (state.interstitialHeld ? "held" : "none"));

@@ -14,27 +14,41 @@ constexpr std::size_t kAnyCount = 1000000;
 }  // namespace
 
 const std::vector<ScriptRunner::Command> ScriptRunner::kCommands{
-    {"ads", 1, 1, false, &ScriptRunner::support},
-    {"admob", 1, 1, false, &ScriptRunner::support},
-    {"platform", 0, 1, false, &ScriptRunner::platformName},
-    {"store", 1, kAnyCount, false, &ScriptRunner::store},
+    {"ads", 1, 1, false, &ScriptRunner::support, "supported|unsupported"},
+    {"admob", 1, 1, false, &ScriptRunner::support, "supported|unsupported"},
+    {"platform", 0, 1, false, &ScriptRunner::platformName, "[NAME]"},
+    {"store", 1, kAnyCount, false, &ScriptRunner::store, "empty|now VALUE|raw TEXT...|unreadable"},
     {"launch", 0, 0, false, &ScriptRunner::launchCommand},
     {"relaunch", 0, 0, true, &ScriptRunner::relaunch},
-    {"clock", 1, 1, false, &ScriptRunner::clock},
-    {"wait", 1, 1, false, &ScriptRunner::wait},
-    {"tick", 0, 1, false, &ScriptRunner::tick},
-    {"press", 2, 2, false, &ScriptRunner::pointerCommand},
-    {"move", 2, 2, false, &ScriptRunner::pointerCommand},
-    {"release", 2, 2, false, &ScriptRunner::pointerCommand},
-    {"drag", 4, 5, false, &ScriptRunner::drag},
-    {"click", 1, 1, false, &ScriptRunner::click},
+    {"clock", 1, 1, false, &ScriptRunner::clock, "MS|+MS|-MS"},
+    {"wait", 1, 1, false, &ScriptRunner::wait, "MS"},
+    {"tick", 0, 1, false, &ScriptRunner::tick, "[N]"},
+    {"press", 2, 2, false, &ScriptRunner::pointerCommand, "X Y"},
+    {"move", 2, 2, false, &ScriptRunner::pointerCommand, "X Y"},
+    {"release", 2, 2, false, &ScriptRunner::pointerCommand, "X Y"},
+    {"drag", 4, 5, false, &ScriptRunner::drag, "X1 Y1 X2 Y2 [N]"},
+    {"click", 1, 1, false, &ScriptRunner::click, "NAME"},
     {"deactivate", 0, 0, false, &ScriptRunner::lifecycle},
     {"activate", 0, 0, false, &ScriptRunner::lifecycle},
-    {"ad", 1, 2, false, &ScriptRunner::ad},
+    {"ad", 1, 2, false, &ScriptRunner::ad, "NOTIFICATION [CODE]"},
     {"dump", 0, 0, false, &ScriptRunner::dump},
-    {"shot", 1, 1, false, &ScriptRunner::shot},
-    {"display", 2, 2, false, &ScriptRunner::display},
+    {"shot", 1, 1, false, &ScriptRunner::shot, "FILE"},
+    {"display", 2, 2, false, &ScriptRunner::display, "W H"},
+    {"run", 1, 1, false, &ScriptRunner::runLoop, "MS"},
+    {"frames", 0, 0, false, &ScriptRunner::frames},
 };
+
+std::vector<std::string> ScriptRunner::commandSyntax() {
+  std::vector<std::string> syntax;
+  for (const Command& command : kCommands) {
+    std::string line(command.word);
+    if (!command.arguments.empty()) {
+      line.append(" ").append(command.arguments);
+    }
+    syntax.push_back(std::move(line));
+  }
+  return syntax;
+}
 
 std::optional<double> ScriptRunner::number(const Line& line, std::size_t i) {
   auto value = parseNumber(line.words[i]);

@@ -10,6 +10,22 @@
 namespace colouring_sim {
 namespace {
 
+// An error line names what it could not read, but a word of the script may be of any length:
+// past this many bytes it is cut (at a character's start), and "..." says so.
+constexpr std::size_t kMostErrorMessageBytes = 200;
+
+std::string cutToLength(const std::string& message) {
+  if (message.size() <= kMostErrorMessageBytes) {
+    return message;
+  }
+  std::size_t end = kMostErrorMessageBytes;
+  // UTF-8's continuation bytes are 10xxxxxx.
+  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) {
+    --end;
+  }
+  return message.substr(0, end) + "...";
+}
+
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
@@ -34,7 +50,9 @@ ScriptRunner::ScriptRunner(std::ostream& out, const scene::LayoutLibrary& layout
     : ScriptRunner(out, scene::LayoutFamilies::single(layouts)) {}
 
 ScriptRunner::~ScriptRunner() {
-  // The controller goes before the platform it refers to.
+  // The loop goes before the controller it runs, the controller before the platform it
+  // refers to.
+  loop_.reset();
   controller_.reset();
   platform_.simDisplay().root().removeListener(&screenAge_);
 }
@@ -56,7 +74,7 @@ void ScriptRunner::error(int lineNumber, const std::string& message) {
 }
 
 void ScriptRunner::nothingToDo(int lineNumber, const std::string& message) {
-  transcript_.line("error " + std::to_string(lineNumber) + ": " + message);
+  transcript_.line("error " + std::to_string(lineNumber) + ": " + cutToLength(message));
 }
 
 void ScriptRunner::launch() {
@@ -73,10 +91,17 @@ void ScriptRunner::launch() {
   ended_ = false;
   controller_ = std::make_unique<app::AppController>(platform_);
   controller_->launch();
+  window_.reset();
+  loop_ =
+      std::make_unique<loop::DecidingLoop>(*controller_, platform_.simDisplay().root(), window_);
+  loopStarted_ = false;
+  // As the window's loop fits the stage when it is made.
+  loop_->refit();
   afterEvent();
 }
 
 void ScriptRunner::endRun() {
+  loop_.reset();
   controller_.reset();
   platform_.reset(adSettings_);
 }
@@ -89,7 +114,7 @@ void ScriptRunner::afterEvent() {
 }
 
 void ScriptRunner::pointer(scene::PointerEvent event, double x, double y) {
-  if (!controller_) {
+  if (!controller_ || !window_.hears(event)) {
     return;
   }
   platform_.simDisplay().root().pointer(event, {x, y});

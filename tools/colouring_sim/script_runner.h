@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/app_controller.h"
+#include "loop/deciding_loop.h"
 #include "scene/layout_families.h"
 #include "sim/sim_platform.h"
 #include "tools/colouring_sim/screen_age.h"
+#include "tools/colouring_sim/virtual_window.h"
 
 namespace colouring_sim {
 
@@ -37,6 +39,9 @@ class ScriptRunner {
   // True once any line was an error.
   bool failed() const { return failed_; }
 
+  // Each command as a script writes it, e.g. "drag X1 Y1 X2 Y2 [N]", in the table's order.
+  static std::vector<std::string> commandSyntax();
+
   bool running() const { return controller_ != nullptr; }
   const app::AppController* controller() const { return controller_.get(); }
   sim::SimPlatform& platform() { return platform_; }
@@ -49,13 +54,15 @@ class ScriptRunner {
     int number;
     std::size_t args() const { return words.size() - 1; }
   };
-  // A command word, how many arguments it takes, and what it does.
+  // A command word, how many arguments it takes, what it does, and its arguments as the
+  // help and the script language's reference write them.
   struct Command {
     std::string_view word;
     std::size_t minArgs;
     std::size_t maxArgs;
     bool runsAfterExit;  // only relaunch: after the app ends the others are skipped
     void (ScriptRunner::*run)(const Line& line);
+    std::string_view arguments = "";
   };
   static const std::vector<Command> kCommands;
 
@@ -75,8 +82,8 @@ class ScriptRunner {
   void afterEvent();
   void pointer(scene::PointerEvent event, double x, double y);
 
-  // The commands, by group: setup_commands.cpp, run_commands.cpp, input_commands.cpp and
-  // inspection_commands.cpp; their table is in script_commands.cpp.
+  // The commands, by group: setup_commands.cpp, run_commands.cpp, input_commands.cpp,
+  // inspection_commands.cpp and loop_commands.cpp; their table is in script_commands.cpp.
   void support(const Line& line);
   void platformName(const Line& line);
   void store(const Line& line);
@@ -93,6 +100,8 @@ class ScriptRunner {
   void dump(const Line& line);
   void shot(const Line& line);
   void display(const Line& line);
+  void runLoop(const Line& line);
+  void frames(const Line& line);
 
   scene::LayoutFamilies families_;
   sim::Transcript transcript_;
@@ -104,9 +113,15 @@ class ScriptRunner {
   std::optional<sim::StoreContent> storeSetUp_;
   bool storeUnreadable_ = false;  // for the next launch only
   std::unique_ptr<app::AppController> controller_;
+  // The app's main loop on the simulated clock, for each launch; only `run` steps it.
+  VirtualWindow window_{platform_, display_};
+  std::unique_ptr<loop::DecidingLoop> loop_;
+  bool loopStarted_ = false;
   Shooter shooter_;
   bool ended_ = false;
   bool failed_ = false;
+  // The moves of every drag so far: the script's total is bounded as well as each drag's.
+  long long dragMoves_ = 0;
 };
 
 }  // namespace colouring_sim

@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "app/required_objects.h"
-#include "render/stroke_source.h"
+#include "render/scene_strokes.h"
 #include "scene/layout_library.h"
 #include "sdl/draw/art_cache.h"
-#include "sdl/draw/cheer.h"
 #include "sdl/draw/frame_capture.h"
-#include "sdl/draw/scene_painter.h"
+#include "sdl/draw/frame_painter.h"
 #include "sdl/draw/sdl_handles.h"
 #include "sdl/draw/stage_fit.h"
-#include "sdl/draw/stroke_texture.h"
+#include "sdl/draw/stroke_buffer.h"
 #include "tools/colouring_sim/shooter.h"
 
 namespace colouring_sim {
@@ -88,36 +87,23 @@ std::optional<std::string> shoot(const std::filesystem::path& assets, const scen
   }
   const sdl::StageFit fit = sdl::StageFit::forWindow(w, h, root.stage());
 
-  render::StrokeCanvas canvas;
-  const scene::PixelRect stage = fit.stageBox();
-  canvas.resize(stage.w, stage.h, fit.scale, 0, 0);
-  std::vector<std::vector<scene::Point>> paths;
-  std::vector<const scene::StrokeLayer*> layers;
-  for (const auto& child : root.children()) {
-    if (const auto* layer = std::get_if<std::shared_ptr<scene::StrokeLayer>>(&child)) {
-      layers.push_back(layer->get());
-      auto& path = paths.emplace_back();
-      for (const auto& p : (*layer)->points()) {
-        path.push_back({p.x, p.y});
-      }
-    }
-  }
-  std::vector<render::StrokeSource> sources;
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    const auto& style = layers[i]->style();
-    sources.push_back({style.rgb, style.opacity, style.width, &paths[i]});
-  }
-  render::rebuild(canvas, sources);
+  const sdl::StrokeBuffer buffer = sdl::StrokeBuffer::forFit(fit, 0, 0);
+  render::StrokeCanvas strokes;
+  strokes.resize(buffer.widthPx, buffer.heightPx, buffer.scale, 0, 0);
+  render::drawStrokes(strokes, root);
 
   sdl::ArtCache art(renderer.get(), assets, sdl::appFontFile(assets));
-  sdl::StrokeTexture strokes(renderer.get());
-  strokes.upload(canvas, {0, 0, canvas.width(), canvas.height()});
-  sdl::ScenePainter painter(renderer.get(), art);
-  painter.paint(root, backgroundOf(root, layouts), fit, &strokes);
   // The simulated screen has nothing over it: its ads are not drawn.
-  sdl::Cheer cheer;
-  cheer.follow(root, false, 0);
-  cheer.paint(renderer.get(), art, fit, screenAgeMs);
+  sdl::FramePainter painter(renderer.get(), art, sdl::FramePolicy::keepsLast);
+  painter.follow(root, false, 0);
+  painter.paint({root,
+                 backgroundOf(root, layouts),
+                 fit,
+                 strokes,
+                 buffer,
+                 {0, 0, strokes.width(), strokes.height()},
+                 true,
+                 screenAgeMs});
   return sdl::saveFrame(renderer.get(), file);
 }
 

@@ -9,8 +9,11 @@
 namespace colouring_sim {
 namespace {
 
-// A shot is a whole window's pixels held at once: no screen is wider or taller than this.
+// A shot is a whole window's pixels held at once: no screen is wider or taller than this,
+// and none holds more pixels than a 4096 x 4096 one (a shot of it peaks near half a gigabyte;
+// an 8192 x 8192 one took 1.5 GB).
 constexpr long long kMaxDisplay = 8192;
+constexpr long long kMostDisplayPixels = 4096LL * 4096;
 
 }  // namespace
 
@@ -63,11 +66,18 @@ void ScriptRunner::display(const Line& line) {
     error(line.number, "display takes a width and height from 1 to " + std::to_string(kMaxDisplay));
     return;
   }
+  if (size[0] * size[1] > kMostDisplayPixels) {
+    error(line.number,
+          "display takes at most " + std::to_string(kMostDisplayPixels) + " pixels in all");
+    return;
+  }
   display_ = {static_cast<double>(size[0]), static_cast<double>(size[1])};
   // While the app runs, the next screen it enters is laid out for the new window.
   if (controller_ && !ended_) {
     platform_.simDisplay().useLayoutsFromNextScreen(
         families_.nearest(display_.w, display_.h).layouts);
+    // The window's own size changed too: the loop fits the stage to it at its next step.
+    loop_->resized();
   }
 }
 

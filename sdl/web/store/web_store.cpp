@@ -42,21 +42,20 @@ std::optional<std::string> taken(char* text) {
 }  // namespace
 
 WebStore::WebStore(std::string name) : name_(std::move(name)) {
-  readFailure_ = taken(colouring_store_read_failure());
-  if (readFailure_) {
+  if (auto failure = taken(colouring_store_read_failure())) {
+    takeReadFailure(std::move(*failure));
     return;
   }
   if (auto text = taken(colouring_store_read(name_.c_str()))) {
     // A record of another kind, or too big to be the app's, was handed over as text that
     // holds no numbers: it counts as bytes that cannot be used, as on the desktop.
-    values_ = backends::decodeStore(*text);
-    sizeBytes_ = text->size();
+    takeRead(backends::decodeStore(*text), text->size());
   }
   heardSaves_ = colouring_store_saves(name_.c_str());
 }
 
 void WebStore::hearSaves() const {
-  if (readFailure_ || unsaved_) {
+  if (readFailure() || holdsUnsaved()) {
     return;
   }
   int saves = colouring_store_saves(name_.c_str());
@@ -65,40 +64,16 @@ void WebStore::hearSaves() const {
   }
   heardSaves_ = saves;
   if (auto text = taken(colouring_store_saved(name_.c_str()))) {
-    values_ = backends::decodeStore(*text);
-    sizeKnown_ = false;
+    takeSavedElsewhere(backends::decodeStore(*text));
   }
 }
 
-std::size_t WebStore::sizeBytes() const {
-  hearSaves();
-  if (!sizeKnown_) {
-    sizeBytes_ = backends::encodeStore(values_).size();
-    sizeKnown_ = true;
-  }
-  return sizeBytes_;
+bool WebStore::save(const std::string& text) {
+  colouring_store_save(name_.c_str(), text.c_str());
+  return true;
 }
 
-std::optional<double> WebStore::readNumber(std::string_view key) const {
-  hearSaves();
-  return backends::numberIn(values_, key);
-}
-
-void WebStore::writeNumber(std::string_view key, double value) {
-  hearSaves();
-  values_[std::string(key)] = value;
-  sizeKnown_ = false;
-  unsaved_ = true;
-}
-
-bool WebStore::flush() {
-  if (readFailure_) {
-    return false;
-  }
-  if (unsaved_) {
-    colouring_store_save(name_.c_str(), backends::encodeStore(values_).c_str());
-    unsaved_ = false;
-  }
+bool WebStore::savesHolding() const {
   return colouring_store_failing(name_.c_str()) == 0;
 }
 

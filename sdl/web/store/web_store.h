@@ -8,41 +8,31 @@
 #include <optional>
 #include <string>
 
-#include "backends/store_codec.h"
+#include "backends/store_rules.h"
 #include "platform/store.h"
 
 namespace sdl {
 
-class WebStore : public platform::Store {
+class WebStore : public backends::StoreRules {
  public:
   // Takes what the page read for this name: the record's numbers, or why nothing could be
   // read (then, as with a store file that cannot be read, nothing is ever written over it).
   explicit WebStore(std::string name);
 
-  std::optional<std::string> readFailure() const override { return readFailure_; }
-  std::size_t sizeBytes() const override;
-  std::optional<double> readNumber(std::string_view key) const override;
-  void writeNumber(std::string_view key, double value) override;
-  // Hands what was written to the page, which saves it in one transaction and, if that
-  // fails, again later on a fresh connection. False for a store that could not be read, and
-  // while the page's saves of this store are failing.
-  bool flush() override;
-
  private:
+  // Hands what was written to the page, which saves it in one transaction and, if that
+  // fails, again later on a fresh connection.
+  bool save(const std::string& text) override;
+  // False while the page's saves of this store are failing.
+  bool savesHolding() const override;
   // Takes what the page's latest finished save left stored, which may hold another tab's
   // values: a value that tab stored first is kept over this one's (the earliest first use).
   // Nothing is taken while this store holds writes the page has not had yet.
-  void hearSaves() const;
+  void hearSaves() const override;
 
   std::string name_;
-  std::optional<std::string> readFailure_;
-  mutable backends::StoreValues values_;
-  mutable std::size_t sizeBytes_ = 0;
-  mutable bool sizeKnown_ = true;
   // The page's count of finished saves of this store that the values reflect.
   mutable int heardSaves_ = 0;
-  // Written here and not yet handed to the page.
-  bool unsaved_ = false;
 };
 
 class WebStoreService : public platform::StoreService {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace sdl {
+namespace loop {
 
 class FrameClock {
  public:
@@ -41,4 +41,4 @@ class FrameClock {
   int fastReturns_ = 0;  // presents in a row that came back well within a refresh
 };
 
-}  // namespace sdl
+}  // namespace loop

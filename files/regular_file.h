@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-namespace scene {
+namespace files {
 
 // The calls the reader makes, gathered so that a test can make them fail as failing storage
 // does (an I/O error, no descriptors left) where no real file can.
@@ -49,4 +49,4 @@ RegularFile readRegularFile(const std::filesystem::path& file, std::size_t mostB
 // a regular file)"; empty when it was read.
 std::string refusal(const RegularFile& file, std::size_t mostBytes);
 
-}  // namespace scene
+}  // namespace files

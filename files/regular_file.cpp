@@ -1,4 +1,4 @@
-#include "scene/regular_file.h"
+#include "files/regular_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-namespace scene {
+namespace files {
 namespace {
 
 // The descriptor, closed on every way out.
@@ -134,4 +134,4 @@ std::string refusal(const RegularFile& file, std::size_t mostBytes) {
   return "cannot be read";
 }
 
-}  // namespace scene
+}  // namespace files

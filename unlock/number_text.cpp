@@ -1,4 +1,4 @@
-#include "platform/number_text.h"
+#include "unlock/number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace unlock {
 namespace {
 
 // printf's form with the fewest digits that read back as the same double: the shortest
@@ -49,4 +49,4 @@ std::string formatNumber(double value) {
   return shortestRoundTrip(value, "%.*g", 1);
 }
 
-}  // namespace platform
+}  // namespace unlock

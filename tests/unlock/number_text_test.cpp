@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "platform/number_text.h"
+#include "unlock/number_text.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ std::string viaToChars(double value) {
 }
 
 TEST(FormatNumberTest, SpecialValuesHaveTheirNames) {
-  EXPECT_EQ(platform::formatNumber(std::numeric_limits<double>::quiet_NaN()), "NaN");
-  EXPECT_EQ(platform::formatNumber(std::numeric_limits<double>::infinity()), "Infinity");
-  EXPECT_EQ(platform::formatNumber(-std::numeric_limits<double>::infinity()), "-Infinity");
-  EXPECT_EQ(platform::formatNumber(-0.0), "0");
+  EXPECT_EQ(unlock::formatNumber(std::numeric_limits<double>::quiet_NaN()), "NaN");
+  EXPECT_EQ(unlock::formatNumber(std::numeric_limits<double>::infinity()), "Infinity");
+  EXPECT_EQ(unlock::formatNumber(-std::numeric_limits<double>::infinity()), "-Infinity");
+  EXPECT_EQ(unlock::formatNumber(-0.0), "0");
 }
 
 TEST(FormatNumberTest, AgreesWithToCharsOnChosenValues) {
@@ -53,7 +53,7 @@ TEST(FormatNumberTest, AgreesWithToCharsOnChosenValues) {
                            0.000123,
                            86400000 * 6.0};
   for (double value : values) {
-    EXPECT_EQ(platform::formatNumber(value), viaToChars(value)) << value;
+    EXPECT_EQ(unlock::formatNumber(value), viaToChars(value)) << value;
   }
 }
 
@@ -66,7 +66,7 @@ TEST(FormatNumberTest, AgreesWithToCharsOnRandomBitPatterns) {
     if (!std::isfinite(value) || value == 0) {
       continue;
     }
-    ASSERT_EQ(platform::formatNumber(value), viaToChars(value)) << bits;
+    ASSERT_EQ(unlock::formatNumber(value), viaToChars(value)) << bits;
   }
 }
 

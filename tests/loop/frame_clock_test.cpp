@@ -1,4 +1,4 @@
-#include "sdl/loop/frame_clock.h"
+#include "loop/frame_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct Frame {
 // Plays the main loop's part against the clock: a change every changeEveryMs until untilMs,
 // a frame whenever the clock lets one start, and a loop that wakes lateMs after the time
 // it asked for. Returns the frames drawn.
-std::vector<Frame> scribble(sdl::FrameClock& clock, double changeEveryMs, double untilMs,
+std::vector<Frame> scribble(loop::FrameClock& clock, double changeEveryMs, double untilMs,
                             double lateMs = 0) {
   constexpr double kNever = std::numeric_limits<double>::infinity();
   std::vector<Frame> frames;
@@ -55,7 +55,7 @@ class FramePacing : public ::testing::TestWithParam<PacingCase> {};
 
 TEST_P(FramePacing, OneFramePerRefreshAndNoChangeWaitsLongerThanOne) {
   const PacingCase c = GetParam();
-  sdl::FrameClock clock(c.refreshHz);
+  loop::FrameClock clock(c.refreshHz);
   EXPECT_DOUBLE_EQ(clock.periodMs(), c.periodMs);
   // A change every 4 ms for a second: a pointer reporting at 250 Hz.
   const auto frames = scribble(clock, 4, 1000, c.lateMs);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, FramePacing,
                                            PacingCase{0, 1000.0 / 60, 0}));
 
 TEST(FrameClockTest, TheFirstChangeAfterAPauseIsDrawnAtOnce) {
-  sdl::FrameClock clock(60);
+  loop::FrameClock clock(60);
   EXPECT_EQ(clock.nextFrameAt(5), 5);
   clock.frameStarted(5);
   EXPECT_DOUBLE_EQ(clock.nextFrameAt(6), 5 + 1000.0 / 60);
@@ -88,7 +88,7 @@ TEST(FrameClockTest, TheFirstChangeAfterAPauseIsDrawnAtOnce) {
 }
 
 TEST(FrameClockTest, WithVsyncFramesStartAtOnceUntilPresentsStopWaiting) {
-  sdl::FrameClock clock(60);
+  loop::FrameClock clock(60);
   clock.useVsync(true);
   double t = 0;
   // Presents that wait for the refresh, with a driver's queue letting the first few through.

@@ -1,6 +1,6 @@
-#include "sdl/loop/frame_clock.h"
+#include "loop/frame_clock.h"
 
-namespace sdl {
+namespace loop {
 namespace {
 
 // Presents in a row that came back within half a refresh of the one before. A driver with a
@@ -48,4 +48,4 @@ void FrameClock::presentReturned(double now) {
   lastReturn_ = now;
 }
 
-}  // namespace sdl
+}  // namespace loop
