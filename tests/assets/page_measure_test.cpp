@@ -39,35 +39,6 @@ constexpr int kStageHeight = 500;
 // the list is empty.
 std::vector<std::string_view> outstandingPages() {
   return {
-      // Dinosaurs
-      "Dinosaurs_1",
-      "Dinosaurs_2",
-      "Dinosaurs_3",
-      "Dinosaurs_4",
-      "Dinosaurs_5",
-      // Fish
-      "Fish_2",
-      "Fish_3",
-      "Fish_4",
-      "Fish_5",
-      "Fish_6",
-      "Fish_7",
-      "Fish_8",
-      "Fish_9",
-      // Animals
-      "Animals_1",
-      "Animals_2",
-      "Animals_3",
-      "Animals_4",
-      "Animals_5",
-      "Animals_6",
-      "Animals_7",
-      "Animals_8",
-      "Animals_10",
-      "Animals_11",
-      // Fruits
-      "Fruits_3",
-      "Fruits_5",
   };
 }
 
