@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "screens/category_table.h"
@@ -32,20 +31,6 @@ constexpr double kMaxMedianInkShare = 0.35;
 // The picture area of the 16:10 page, where the pictures are fitted.
 constexpr int kStageWidth = 680;
 constexpr int kStageHeight = 500;
-
-// STILL TO BE REDRAWN: the pages that break the rules for solid ink, open line ends or the
-// enclosed floor, held to the older rules (slivers, regions, line weight, ink) until their
-// drawings land. Take a page off this list with its new drawing; the median's floor holds once
-// the list is empty.
-std::vector<std::string_view> outstandingPages() {
-  return {
-  };
-}
-
-bool outstanding(const std::string& page) {
-  auto pages = outstandingPages();
-  return std::find(pages.begin(), pages.end(), page) != pages.end();
-}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -92,11 +77,9 @@ TEST(PageMeasureTest, EveryPictureIsAColouringPage) {
       std::printf("%s\n", figures.c_str());
       shares.push_back(f.enclosedShare);
       inks.push_back(f.inkShare);
-      if (!outstanding(name)) {
-        EXPECT_GE(f.enclosedShare, kMinEnclosedShare) << "too little enclosed: " << figures;
-        EXPECT_TRUE(f.solidAreas.empty()) << "ink a child can only cover: " << figures;
-        EXPECT_TRUE(f.openEnds.empty()) << "lines that end in the paper: " << figures;
-      }
+      EXPECT_GE(f.enclosedShare, kMinEnclosedShare) << "too little enclosed: " << figures;
+      EXPECT_TRUE(f.solidAreas.empty()) << "ink a child can only cover: " << figures;
+      EXPECT_TRUE(f.openEnds.empty()) << "lines that end in the paper: " << figures;
       EXPECT_GE(f.bigRegions, kMinBigRegions) << "too few regions to colour: " << figures;
       EXPECT_NEAR(f.lineWeight, kSetLineWeight, kSetLineWeight * kLineWeightTolerance)
           << "lines off the set weight: " << figures;
@@ -105,9 +88,7 @@ TEST(PageMeasureTest, EveryPictureIsAColouringPage) {
     }
   }
   std::printf("median enclosed %.3f, median ink %.2f\n", median(shares), median(inks));
-  if (outstandingPages().empty()) {
-    EXPECT_GE(median(shares), kMinMedianEnclosedShare);
-  }
+  EXPECT_GE(median(shares), kMinMedianEnclosedShare);
   EXPECT_LE(median(inks), kMaxMedianInkShare);
 }
 
