@@ -45,9 +45,14 @@ async function touchesAt(page, driver, type, ids, onScreen) {
   await page.evaluate(dispatchTouches, type, ids, onScreen, at.x, at.y);
 }
 
-// The app still hears a tap: a category opens from the menu.
-async function hearsATap(driver) {
+// The app still hears a tap: a category opens from the menu. A page out of full screen is
+// taken back into it by the tap's end, and in WebKitGTK its window then loses its header bar:
+// the category's page is laid out for that shape, and is looked for in it.
+async function hearsATap({session, driver}) {
   await driver.tap('menu', 'ColorCars');
+  await sleep(500);
+  await session.settle();
+  driver.restage(driver.stage.familyName);
   await driver.waitFor('page', ['menu'], 10000);
 }
 
@@ -57,9 +62,7 @@ const fingers = (count) => Array.from({length: count}, (_, i) => i);
 const lostEnds = [
   {name: 'a new touch starts', needs: [CAN.touch], profiles: {chromium: ['phone']},
    async end() {}},
-  // Not in WebKit: there a window restored from minimised and taken full screen again by the
-  // next tap hears no taps at all for a while, lost end or not (docs/web.md).
-  {name: 'the page is hidden and shown again', profiles: {chromium: ['phone'], firefox: ['phone']},
+  {name: 'the page is hidden and shown again', profiles: phoneOnly,
    async end({session, page, driver}) {
      await session.hide();
      await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 5000});
@@ -77,14 +80,14 @@ const flows = [
   {
     name: 'hears taps after 70,000 page-made touches in one event',
     profiles: phoneOnly,
-    async run({page, driver}) {
+    async run({session, page, driver}) {
       await driver.toMenu();
       const many = fingers(70000);
       await touchesAt(page, driver, 'touchstart', many, many);
       // The first finger, the one the app follows, ends last.
       await touchesAt(page, driver, 'touchend', many.slice().reverse(), []);
       await sleep(300);
-      await hearsATap(driver);
+      await hearsATap({session, driver});
       await driver.shot('tapped-after-touch-flood');
     },
   },
@@ -98,7 +101,7 @@ const flows = [
       await touchesAt(page, driver, 'touchstart', [7], [7]);
       await sleep(300);
       await end(context);
-      await hearsATap(driver);
+      await hearsATap(context);
     },
   })),
   {
