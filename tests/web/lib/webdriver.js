@@ -83,10 +83,32 @@ class WebDriverSession {
     return Buffer.from(await this.call('GET', '/screenshot'), 'base64');
   }
 
-  // Pointer actions of one mouse, in CSS pixels of the viewport.
+  // Pointer actions of one mouse, in CSS pixels of the viewport. On a loaded machine
+  // WebKitWebDriver now and then refuses an action with an 'unknown error' and an empty
+  // message before it has dispatched anything; the action is sent once more only when the page
+  // heard no press from it, so a retry never makes a second tap.
   async mouse(actions) {
-    await this.call('POST', '/actions', {actions: [{type: 'pointer', id: 'mouse',
-                                                    parameters: {pointerType: 'mouse'}, actions}]});
+    const body = {actions: [{type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'},
+                             actions}]};
+    const pressesHeard = () => this.evaluate(() => {
+      if (window.pressesHeardByTest === undefined) {
+        window.pressesHeardByTest = 0;
+        window.addEventListener('pointerdown', () => { window.pressesHeardByTest += 1; },
+                                {capture: true, passive: true});
+      }
+      return window.pressesHeardByTest;
+    });
+    const before = await pressesHeard();
+    try {
+      await this.call('POST', '/actions', body);
+    } catch (error) {
+      if (!(error instanceof WebDriverError && error.code === 'unknown error') ||
+          (await pressesHeard()) !== before) {
+        throw error;
+      }
+      await sleep(300);
+      await this.call('POST', '/actions', body);
+    }
   }
 
   async close() {
