@@ -24,6 +24,9 @@ class Loop {
   virtual ~Loop() = default;
   // Handles every event that came, runs what fell due and draws a frame if one may go out.
   virtual NextStep step() = 0;
+  // A step at the start of a refresh of the display (a page's animation frame), whose frame
+  // may go out at once. A host that cannot tell when the display refreshes never calls it.
+  virtual NextStep refreshStep() = 0;
   // Sleeps until an event comes or next falls due; only where the host may block.
   virtual void wait(const NextStep& next) = 0;
   virtual bool ended() const = 0;

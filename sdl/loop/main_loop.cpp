@@ -129,6 +129,13 @@ host::NextStep MainLoop::step() {
   return nextStep(nowMs());
 }
 
+host::NextStep MainLoop::refreshStep() {
+  frameClock_.refreshed(nowMs());
+  const host::NextStep next = step();
+  frameClock_.refreshOver();
+  return next;
+}
+
 void MainLoop::wait(const host::NextStep& next) {
   wait_.wait(next.inMs);
 }

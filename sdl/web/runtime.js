@@ -13,10 +13,12 @@ Module['colouringRunLoop'] = function (loop) {
   var frame = 0;
   var soon = false;
   var over = false;
-  function step() {
+  // An animation frame's step tells the loop that the display refreshes: its frames follow
+  // the browser's refresh, whatever the display's rate.
+  function step(refresh) {
     soon = false;
     if (!over) {
-      Module['_colouring_step'](loop);
+      Module[refresh ? '_colouring_refresh_step' : '_colouring_step'](loop);
     }
   }
   function fromTimer() {
@@ -25,7 +27,7 @@ Module['colouringRunLoop'] = function (loop) {
   }
   function fromFrame() {
     frame = 0;
-    step();
+    step(true);
   }
   function fromWake() {
     if (soon) {

@@ -39,12 +39,10 @@ int wakeOnEvent(void* /*unused*/, SDL_Event* event) {
   return 0;
 }
 
-}  // namespace
-
-// One step of the loop that runLoop handed to the page; the last one ends it.
-extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
+// Schedules the step after this one; the last one ends the loop.
+void stepped(sdl::host::Loop* loop, sdl::host::NextStep (sdl::host::Loop::*run)()) {
   try {
-    const sdl::host::NextStep next = loop->step();
+    const sdl::host::NextStep next = (loop->*run)();
     if (!loop->ended()) {
       colouring_schedule(next.inMs, next.frame ? 1 : 0);
       return;
@@ -56,6 +54,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
   // The page held the loop from runLoop on; it is over now.
   std::unique_ptr<sdl::host::Loop>{loop}.reset();
   sdl::host::ended();
+}
+
+}  // namespace
+
+// One step of the loop that runLoop handed to the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
+  stepped(loop, &sdl::host::Loop::step);
+}
+
+// The step of an animation frame: the browser is about to refresh the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_refresh_step(sdl::host::Loop* loop) {
+  stepped(loop, &sdl::host::Loop::refreshStep);
 }
 
 // The page's visibility, from its script: hidden is the app going to the background.
