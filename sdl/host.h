@@ -73,6 +73,14 @@ void framePresented();
 // browser's millisecond clock on a page (its C library counts seconds in 32 bits).
 double wallClockMs();
 
+// Whether the browser lets sound start only from a tap: then the audio device, whose making
+// costs the start-up dearly and could not play anyway, is opened at the first tap.
+bool soundWaitsForTap();
+// The audio device is about to open. A page makes the browser's sound for it here, which SDL
+// then takes as it is: made by SDL, it would come with listeners on the canvas that hold a
+// touch's start up until the app has seen it.
+void openingSound();
+
 // A sound that can be heard has just started and plays for ms. A page lets the browser's
 // sound rest between sounds; a desktop's sound server needs no telling.
 void soundPlaying(double ms);

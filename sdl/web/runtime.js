@@ -136,6 +136,20 @@ Module['colouringSoundPlaying'] = (function () {
   };
 })();
 
+// The browser's sound, made as the audio device opens, inside the first tap's handler: SDL
+// takes it as its own, and leaves no listeners of its own on the page to wake it. Some
+// engines make it resting even there, and let it run only when asked within the tap.
+Module['colouringMakeSound'] = function () {
+  var sdl = Module['SDL2'] = Module['SDL2'] || {};
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!sdl.audioContext && Context) {
+    sdl.audioContext = new Context();
+    if (sdl.audioContext.state !== 'running') {
+      sdl.audioContext.resume().catch(function () {});
+    }
+  }
+};
+
 // Links go to a new tab that cannot reach back into the app's page.
 Module['colouringOpenLink'] = Module['colouringOpenLink'] || function (url) {
   window.open(url, '_blank', 'noopener,noreferrer');

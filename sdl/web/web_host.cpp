@@ -21,6 +21,7 @@ EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); }
 EM_JS(void, colouring_open_link, (const char* url),
       { Module.colouringOpenLink(UTF8ToString(url)); });
 EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
+EM_JS(void, colouring_make_sound, (), { Module.colouringMakeSound(); });
 EM_JS(void, colouring_sound_playing, (double ms), { Module.colouringSoundPlaying(ms); });
 EM_JS(void, colouring_ended, (), { Module.colouringEnded(); });
 EM_JS(void, colouring_take_touches, (unsigned windowId),
@@ -170,6 +171,14 @@ void framePresented() {
 double wallClockMs() {
   // Date.now(): whole milliseconds, right far past 2038.
   return emscripten_date_now();
+}
+
+bool soundWaitsForTap() {
+  return true;
+}
+
+void openingSound() {
+  colouring_make_sound();
 }
 
 void soundPlaying(double ms) {

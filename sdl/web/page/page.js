@@ -160,12 +160,22 @@
     }
   }
 
+  // The browser's sound is made at the first tap, from within it (runtime.js), before the
+  // app opens its audio on the same tap.
+  function makeSound() {
+    if (window.Module.colouringMakeSound) {
+      window.Module.colouringMakeSound();
+    }
+  }
+
   // The browser counts a touch's end, not its start, as the user's consent: full screen
   // and sound are asked for from there.
   function onTapEnd() {
     if (ended) {
       return;
     }
+    // Before full screen is asked for, which may use the tap up.
+    makeSound();
     if (!tapped) {
       tapped = true;
       keepAwake();
