@@ -6,6 +6,10 @@
 //   web_first_visit_bytes  bytes sent gzip-compressed for a first visit, the service
 //                          worker's fetches included (counted by the server)
 //   web_first_frame_ms     navigation start to the first frame (the title screen)
+//   web_cached_first_frame_ms  the same on the visit after, from the worker's cache
+//   web_longest_task_ms    the longest main-thread task from navigation to the first frame of
+//                          a first visit with the CPU slowed four times (DevTools' throttling)
+//   web_blocking_ms        of the same visit, the tasks' time beyond 50 ms each, summed
 //   web_move_ms            main-thread time per touch move over a scribble of 2000 moves
 //   web_move_handled_ms    of that, the time inside the page's handling of the moves: the app's
 //                          listener and its loop, which draws the frame before the browser
@@ -15,7 +19,14 @@
 //   web_move_canvas_ms     the same scribble on a bare page whose listener shows each move on a
 //                          WebGL canvas over the viewport (a small texture update and one
 //                          quad): what showing any change per move costs in this browser
+//   web_stroke_ms          main-thread time of a short stroke: a touch-down, 10 moves and the
+//                          lift, each stroke after a pause, as a child dabs (median of 20)
+//   web_touch_down_ms      of that, the touch-down alone
 //   web_idle_percent       the main thread's busy share over 10 s idle on a colouring page
+//   web_floor_first_frame_ms  navigation start to the first frame of the floor page: one that
+//                          fetches the app's files, compiles its wasm, makes its WebGL context
+//                          and draws one frame, what the browser spends on any page this size;
+//                          web_floor_cached_first_frame_ms the same from the browser's cache
 //   web_update_bytes       bytes sent gzip-compressed for an update to a new build whose one
 //                          change is a line added to the page's style: from the reload that
 //                          finds it to the page running it (the worker and what it fetches)
@@ -81,11 +92,32 @@ async function scribbleCost(page, point) {
   return {cdp, ms, handledMs};
 }
 
-// A bare page in the phone profile, with one passive touch listener; with canvas, the
-// listener shows each move on a WebGL canvas over the viewport at the device's pixels.
-const barePage = `<body style="margin: 0; touch-action: none; overflow: hidden">
-<canvas style="position: fixed; inset: 0; width: 100%; height: 100%"></canvas>
-<script>
+// Short strokes, each after a pause, as a child dabs: the main thread's busy time from the
+// touch-down to a little after the lift (the frames they asked for drawn), and of the
+// touch-down alone; medians over the strokes. point(stroke, move) places them.
+const shortStrokes = 20;
+const shortStrokeMoves = 10;
+async function shortStrokeCost(cdp, point) {
+  const strokes = [];
+  const downs = [];
+  for (let s = 0; s < shortStrokes; ++s) {
+    await sleep(150);
+    const start = await busySeconds(cdp);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(s, 0)});
+    downs.push(await busySeconds(cdp) - start);
+    for (let i = 1; i <= shortStrokeMoves; ++i) {
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(s, i)});
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await sleep(100);
+    strokes.push(await busySeconds(cdp) - start);
+  }
+  return {strokeMs: median(strokes) * 1000, downMs: median(downs) * 1000};
+}
+
+// A WebGL canvas over the viewport at the device's pixels, with a texture of its size drawn
+// over it as one quad, and show(x, y) to draw a dab there: the script of the bare pages.
+const webglCanvas = `
   const canvas = document.querySelector('canvas');
   canvas.width = innerWidth * devicePixelRatio;
   canvas.height = innerHeight * devicePixelRatio;
@@ -122,7 +154,14 @@ const barePage = `<body style="margin: 0; touch-action: none; overflow: hidden">
                      Math.floor(y * devicePixelRatio), 32, 32, gl.RGBA, gl.UNSIGNED_BYTE, dab);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
   };
-  window.show(0, 0);
+`;
+
+// A bare page in the phone profile, with one passive touch listener; with canvas, the
+// listener shows each move on the WebGL canvas.
+const barePage = `<body style="margin: 0; touch-action: none; overflow: hidden">
+<canvas style="position: fixed; inset: 0; width: 100%; height: 100%"></canvas>
+<script>
+${webglCanvas}  window.show(0, 0);
 </script></body>`;
 
 async function barePageCost({canvas}) {
@@ -146,6 +185,88 @@ async function barePageCost({canvas}) {
   }
 }
 
+const firstFrameMark = (page) => page.evaluate(
+    () => performance.getEntriesByName('colouring-first-frame')[0].startTime);
+
+// A first visit with the CPU slowed four times, as on a modest phone: the main thread's long
+// tasks (over 50 ms, the browser's own count) from navigation to the first frame.
+async function slowedVisit(url) {
+  const browser = await launch();
+  try {
+    const page = (await browser.pages())[0];
+    await page.setViewport(profiles.phone);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    await page.evaluateOnNewDocument(() => {
+      window.benchLongTasks = [];
+      new PerformanceObserver((list) => {
+        list.getEntries().forEach((task) => window.benchLongTasks.push(task));
+      }).observe({type: 'longtask', buffered: true});
+    });
+    await page.goto(url, {waitUntil: 'load'});
+    await waitForFrames(page, 1, 120000);
+    await sleep(1000);  // the observer hears of a task after it
+    return await page.evaluate(() => {
+      const at = performance.getEntriesByName('colouring-first-frame')[0].startTime;
+      const tasks = window.benchLongTasks.filter((task) => task.startTime < at);
+      return {
+        longestMs: Math.max(0, ...tasks.map((task) => task.duration)),
+        blockingMs: tasks.reduce((sum, task) => sum + task.duration - 50, 0),
+      };
+    });
+  } finally {
+    await browser.close();
+  }
+}
+
+// The floor of a first frame: a page that fetches the app's three files, compiles its wasm,
+// makes the bare page's WebGL canvas and draws one frame, and marks it as the app marks its
+// first.
+const floorPage = `<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"></head>
+<body style="margin: 0; overflow: hidden">
+<canvas style="position: fixed; inset: 0; width: 100%; height: 100%"></canvas>
+<script>
+(async () => {
+  const bytes = (file) => fetch(file).then((response) => response.arrayBuffer());
+  await Promise.all([bytes('colouring-book.js'), bytes('colouring-book.data'),
+                     WebAssembly.compileStreaming(fetch('colouring-book.wasm'))]);
+  ${webglCanvas}
+  window.show(0, 0);
+  performance.mark('colouring-first-frame');
+  window.floorDrawn = true;
+})();
+</script></body></html>`;
+
+// The floor page's files: the page and a copy of the app's three.
+function floorSite() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'colouring-bench-floor-'));
+  for (const file of ['colouring-book.js', 'colouring-book.data', 'colouring-book.wasm']) {
+    fs.copyFileSync(path.join(site, file), path.join(folder, file));
+  }
+  fs.writeFileSync(path.join(folder, 'index.html'), floorPage);
+  return folder;
+}
+
+// The floor page in a fresh browser, then again from the browser's cache.
+async function floorVisit(url) {
+  const browser = await launch();
+  try {
+    const page = (await browser.pages())[0];
+    await page.setViewport(profiles.phone);
+    const times = [];
+    for (const load of [() => page.goto(url, {waitUntil: 'load'}),
+                        () => page.reload({waitUntil: 'load'})]) {
+      await load();
+      await page.waitForFunction(() => window.floorDrawn, {timeout: 30000});
+      times.push(await firstFrameMark(page));
+    }
+    return {firstFrameMs: times[0], cachedFirstFrameMs: times[1]};
+  } finally {
+    await browser.close();
+  }
+}
+
 // A first visit in the phone profile: up to the app's first frame, with the worker in
 // control of the page.
 async function firstVisit(browser, url) {
@@ -164,8 +285,11 @@ async function visit(url, logFile) {
     const page = await firstVisit(browser, url);
     await sleep(1000);  // the worker's last fetches
     const bytes = sentBytes(logFile);
-    const firstFrameMs = await page.evaluate(
-        () => performance.getEntriesByName('colouring-first-frame')[0].startTime);
+    const firstFrameMs = await firstFrameMark(page);
+    // Again, from the worker's cache.
+    await page.reload({waitUntil: 'load'});
+    await waitForFrames(page, 1);
+    const cachedFirstFrameMs = await firstFrameMark(page);
 
     const driver = new AppDriver(page, layouts);
     await driver.toMenu();
@@ -182,12 +306,20 @@ async function visit(url, logFile) {
       return [{x: css.x, y: css.y, id: 1}];
     };
     const {cdp, ms: moveMs, handledMs: moveHandledMs} = await scribbleCost(page, point);
+    const {strokeMs, downMs} = await shortStrokeCost(cdp, (stroke, i) => {
+      // Dabs spread over the picture, each a short line.
+      const sx = x + w * (0.15 + 0.7 * ((stroke * 7) % 20) / 20 + 0.005 * i);
+      const sy = y + h * (0.2 + 0.6 * ((stroke * 3) % 10) / 10 + 0.003 * i);
+      const css = driver.stage.toCss(sx, sy);
+      return [{x: css.x, y: css.y, id: 1}];
+    });
 
     await sleep(2000);
     const idleBefore = await busySeconds(cdp);
     await sleep(idleSeconds * 1000);
     const idlePercent = (await busySeconds(cdp) - idleBefore) * 100 / idleSeconds;
-    return {bytes, firstFrameMs, moveMs, moveHandledMs, idlePercent};
+    return {bytes, firstFrameMs, cachedFirstFrameMs, moveMs, moveHandledMs, strokeMs, downMs,
+            idlePercent};
   } finally {
     await browser.close();
   }
@@ -250,7 +382,12 @@ function siteLines(prefix, folder, runs) {
     [`${prefix}first_frame_ms`, median(figure('firstFrameMs'))],
     [`${prefix}first_frame_min_ms`, Math.min(...figure('firstFrameMs'))],
     [`${prefix}first_frame_max_ms`, Math.max(...figure('firstFrameMs'))],
+    [`${prefix}cached_first_frame_ms`, median(figure('cachedFirstFrameMs'))],
+    [`${prefix}longest_task_ms`, median(figure('longestTaskMs'))],
+    [`${prefix}blocking_ms`, median(figure('blockingMs'))],
     [`${prefix}move_ms`, median(figure('moveMs'))],
+    [`${prefix}stroke_ms`, median(figure('strokeMs'))],
+    [`${prefix}touch_down_ms`, median(figure('downMs'))],
     [`${prefix}move_handled_ms`, median(figure('moveHandledMs'))],
     [`${prefix}idle_percent`, median(figure('idlePercent'))],
   ];
@@ -262,6 +399,7 @@ function siteLines(prefix, folder, runs) {
     sites.push({prefix: 'web_before_', folder: beforeSite, runs: []});
   }
   const servers = [];
+  let floorFolder = null;
   try {
     for (const each of sites) {
       each.logFile = path.join(path.dirname(out), `${each.prefix}served.log`);
@@ -271,13 +409,20 @@ function siteLines(prefix, folder, runs) {
     }
     // The bare pages take their turn in every round too, so that the ratio of the app's
     // move to theirs compares moves made under the same share of the machine's load.
+    floorFolder = floorSite();
+    const floorServed = await serve(floorFolder, path.join(path.dirname(out), 'floor_served.log'));
+    servers.push(floorServed.server);
     const floor = [];
     const canvas = [];
+    const floorVisits = [];
     for (let i = 0; i < visits; ++i) {
       for (const each of sites) {
         process.stderr.write(`web visit ${i + 1} of ${visits} (${each.folder}) ...\n`);
-        each.runs.push(await visit(each.url, each.logFile));
+        const run = await visit(each.url, each.logFile);
+        const slowed = await slowedVisit(each.url);
+        each.runs.push({...run, longestTaskMs: slowed.longestMs, blockingMs: slowed.blockingMs});
       }
+      floorVisits.push(await floorVisit(floorServed.url));
       process.stderr.write(`web scribble on the bare pages, round ${i + 1} ...\n`);
       floor.push(await barePageCost({canvas: false}));
       canvas.push(await barePageCost({canvas: true}));
@@ -289,6 +434,10 @@ function siteLines(prefix, folder, runs) {
     const lines = [
       ['web_visits', visits], ['web_moves', moves], ['web_idle_seconds', idleSeconds],
       ...sites.flatMap((each) => siteLines(each.prefix, each.folder, each.runs)),
+      ['web_floor_first_frame_ms', median(floorVisits.map((run) => run.firstFrameMs))],
+      ['web_floor_cached_first_frame_ms',
+       median(floorVisits.map((run) => run.cachedFirstFrameMs))],
+      ['web_stroke_moves', shortStrokeMoves],
       ['web_move_floor_ms', floorMs],
       ['web_move_canvas_ms', canvasMs],
       ['web_update_bytes', updateSent],
@@ -296,6 +445,9 @@ function siteLines(prefix, folder, runs) {
     fs.writeFileSync(out, lines.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');
   } finally {
     servers.forEach((server) => server.kill());
+    if (floorFolder) {
+      fs.rmSync(floorFolder, {recursive: true, force: true});
+    }
   }
 })().catch((error) => {
   console.error(error);

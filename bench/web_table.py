@@ -5,7 +5,9 @@ measured. Each row is one entry of ROWS: a new figure is one more function there
 
 FIRST_VISIT_BUDGET_BYTES = 1_000_000
 WASM_BUDGET_BYTES = 2_000_000
-FIRST_FRAME_BUDGET_OF_BEFORE = 0.7  # of the build before's, same run
+FIRST_FRAME_BUDGET_OF_FLOOR = 1.15  # of the floor page's, same run
+LONGEST_TASK_BUDGET_MS = 50          # from navigation to the first frame, CPU slowed 4x
+STROKE_BUDGET_OF_MOVES = 1.5         # a short stroke, of as many moves inside a long one
 MOVE_BUDGET_OF_BARE_WEBGL = 1.1     # of a bare WebGL page's, same run
 IDLE_BUDGET_PERCENT = 0.5
 UPDATE_BUDGET_BYTES = 50_000
@@ -29,19 +31,61 @@ def wasm_bytes(f):
             f"< {WASM_BUDGET_BYTES / 1e6:.1f} MB", lambda: size < WASM_BUDGET_BYTES)
 
 
-def first_frame(f):
-    ms, before = f("web_first_frame_ms"), f("web_before_first_frame_ms")
+def first_frame(f, cached=False):
+    name = "web_cached_first_frame_ms" if cached else "web_first_frame_ms"
+    ms = f(name)
+    before = f(name.replace("web_", "web_before_"))
+    floor = f(name.replace("web_", "web_floor_"))
 
     def shown():
-        text = f"{ms:.0f} ms ({f('web_first_frame_min_ms'):.0f} to " \
-               f"{f('web_first_frame_max_ms'):.0f})"
+        text = f"{ms:.0f} ms"
+        if not cached:
+            text += f" ({f('web_first_frame_min_ms'):.0f} to {f('web_first_frame_max_ms'):.0f})"
+        if floor is not None:
+            text += f"; the floor page: {floor:.0f} ms, ratio {ms / floor:.2f}"
         if before is not None:
-            text += f"; before: {before:.0f} ms ({f('web_before_first_frame_min_ms'):.0f} to " \
-                    f"{f('web_before_first_frame_max_ms'):.0f}), ratio {ms / before:.2f}"
+            text += f"; before: {before:.0f} ms"
         return text
-    return ("Web: navigation start to the title's first frame", ms, shown,
-            f"≤ {FIRST_FRAME_BUDGET_OF_BEFORE} of before",
-            lambda: before is not None and ms <= FIRST_FRAME_BUDGET_OF_BEFORE * before)
+    label = ("Web: navigation start to the title's first frame, " +
+             ("the visit after, from the worker's cache" if cached else "first visit"))
+    return (label, ms, shown, f"≤ {FIRST_FRAME_BUDGET_OF_FLOOR} of the floor page",
+            lambda: floor is not None and ms <= FIRST_FRAME_BUDGET_OF_FLOOR * floor)
+
+
+def cached_first_frame(f):
+    return first_frame(f, cached=True)
+
+
+def longest_task(f):
+    ms, before = f("web_longest_task_ms"), f("web_before_longest_task_ms")
+
+    def shown():
+        text = f"{ms:.0f} ms (blocking time {f('web_blocking_ms'):.0f} ms)"
+        if before is not None:
+            text += f"; before: {before:.0f} ms (blocking time " \
+                    f"{f('web_before_blocking_ms'):.0f} ms)"
+        return text
+    return ("Web: longest main-thread task, navigation to the first frame, CPU slowed 4x",
+            ms, shown, f"< {LONGEST_TASK_BUDGET_MS} ms", lambda: ms < LONGEST_TASK_BUDGET_MS)
+
+
+def short_stroke(f):
+    ms, move_ms = f("web_stroke_ms"), f("web_move_ms")
+    moves = int(f("web_stroke_moves") or 10)
+
+    def shown():
+        text = f"{ms:.2f} ms (the touch-down alone {f('web_touch_down_ms'):.2f} ms; " \
+               f"{moves} moves inside a long stroke {moves * move_ms:.2f} ms, " \
+               f"ratio {ms / (moves * move_ms):.2f}"
+        before, before_move = f("web_before_stroke_ms"), f("web_before_move_ms")
+        if before is not None and before_move:
+            text += f"; before: {before:.2f} ms, the touch-down alone " \
+                    f"{f('web_before_touch_down_ms'):.2f} ms, ratio " \
+                    f"{before / (moves * before_move):.2f}"
+        return text + ")"
+    return (f"Web: main-thread time of a stroke of {moves} moves, touch-down to lift", ms, shown,
+            f"≤ {STROKE_BUDGET_OF_MOVES} of {moves} moves inside a long stroke",
+            lambda: move_ms is not None and ms <= STROKE_BUDGET_OF_MOVES * moves * move_ms)
 
 
 def move(f):
@@ -76,7 +120,8 @@ def update_bytes(f):
             lambda: size < UPDATE_BUDGET_BYTES)
 
 
-ROWS = [first_visit_bytes, wasm_bytes, first_frame, move, idle, update_bytes]
+ROWS = [first_visit_bytes, wasm_bytes, first_frame, cached_first_frame, longest_task, move,
+        short_stroke, idle, update_bytes]
 
 
 class Figures:

@@ -27,7 +27,16 @@ double FrameClock::nextFrameAt(double now) const {
   return *slot_;
 }
 
+void FrameClock::refreshed(double now) {
+  // A frame that started since the last refresh goes out with this one: the next waits for
+  // the next refresh, which comes within the period (a timer brings it where none comes).
+  slot_ = betweenRefreshes_ ? now + periodMs_ : now;
+  betweenRefreshes_ = false;
+  atRefresh_ = true;
+}
+
 void FrameClock::frameStarted(double now) {
+  betweenRefreshes_ = betweenRefreshes_ || !atRefresh_;
   // A frame a little late for its slot keeps the slots a refresh apart, so the late wake-ups
   // of the loop do not add up into a lower frame rate; after a pause the slots start afresh.
   const bool onTime = slot_ && now >= *slot_ && now - *slot_ < periodMs_;

@@ -27,6 +27,12 @@ class FrameClock {
 
   // The earliest time the next frame may start; now or earlier means at once.
   double nextFrameAt(double now) const;
+  // The display begins a refresh at now (a page's animation frame, where the browser says
+  // when it refreshes): a frame may start at once, at whatever rate the display runs, unless
+  // one already started between the refresh before and this one, and goes out with it.
+  // refreshOver() once the refresh's own frame, if any, has started.
+  void refreshed(double now);
+  void refreshOver() { atRefresh_ = false; }
   // A frame was drawn, starting at now.
   void frameStarted(double now);
   // Its present returned at now.
@@ -38,7 +44,9 @@ class FrameClock {
   // The slot the next frame may start in; none before the first frame.
   std::optional<double> slot_;
   std::optional<double> lastReturn_;
-  int fastReturns_ = 0;  // presents in a row that came back well within a refresh
+  int fastReturns_ = 0;            // presents in a row that came back well within a refresh
+  bool atRefresh_ = false;         // between refreshed() and refreshOver()
+  bool betweenRefreshes_ = false;  // a frame started since the last refresh, not at it
 };
 
 }  // namespace loop

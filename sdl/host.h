@@ -23,6 +23,9 @@ class Loop {
   virtual ~Loop() = default;
   // Handles every event that came, runs what fell due and draws a frame if one may go out.
   virtual NextStep step() = 0;
+  // A step at the start of a refresh of the display (a page's animation frame), whose frame
+  // may go out at once. A host that cannot tell when the display refreshes never calls it.
+  virtual NextStep refreshStep() = 0;
   // Sleeps until an event comes or next falls due; only where the host may block.
   virtual void wait(const NextStep& next) = 0;
   virtual bool ended() const = 0;
@@ -68,6 +71,14 @@ void framePresented();
 // The wall clock, in whole milliseconds since the Unix epoch: the system's on a desktop, the
 // browser's millisecond clock on a page (its C library counts seconds in 32 bits).
 double wallClockMs();
+
+// Whether the browser lets sound start only from a tap: then the audio device, whose making
+// costs the start-up dearly and could not play anyway, is opened at the first tap.
+bool soundWaitsForTap();
+// The audio device is about to open. A page makes the browser's sound for it here, which SDL
+// then takes as it is: made by SDL, it would come with listeners on the canvas that hold a
+// touch's start up until the app has seen it.
+void openingSound();
 
 // A sound that can be heard has just started and plays for ms. A page lets the browser's
 // sound rest between sounds; a desktop's sound server needs no telling.

@@ -74,6 +74,7 @@ class RunningApp : public sdl::host::Loop {
   }
 
   sdl::host::NextStep step() override { return loop_.step(); }
+  sdl::host::NextStep refreshStep() override { return loop_.refreshStep(); }
   void wait(const sdl::host::NextStep& next) override { loop_.wait(next); }
   bool ended() const override { return loop_.ended(); }
 

@@ -56,6 +56,12 @@ double wallClockMs() {
       std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
 }
 
+bool soundWaitsForTap() {
+  return false;
+}
+
+void openingSound() {}
+
 void soundPlaying(double /*ms*/) {}
 
 void openLink(const char* url) {

@@ -12,7 +12,10 @@ void StrokeTexture::upload(const render::StrokeCanvas& canvas, scene::PixelRect 
     return;
   }
   if (blank_) {
-    changed = {0, 0, canvas.width(), canvas.height()};
+    // The canvas was blank before these changes: the texture's old strokes are cleared by
+    // copying their pixels again, and everything it holds is in what this copies.
+    changed = changed.united(held_);
+    held_ = {};
     blank_ = false;
   }
   if (!texture_ || width_ != canvas.width() || height_ != canvas.height()) {
@@ -30,6 +33,7 @@ void StrokeTexture::upload(const render::StrokeCanvas& canvas, scene::PixelRect 
   if (changed.empty()) {
     return;
   }
+  held_ = held_.united(changed);
   const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
   const std::uint8_t* first = canvas.pixels() + changed.y * canvas.pitch() + changed.x * 4;
   SDL_UpdateTexture(texture_.get(), &rect, first, canvas.pitch());

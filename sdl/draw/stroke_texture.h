@@ -15,8 +15,9 @@ class StrokeTexture {
  public:
   explicit StrokeTexture(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Copies the changed pixels; the whole canvas when the texture was made afresh or the canvas
-  // was blank at the last upload. A blank canvas copies nothing.
+  // Copies the changed pixels; the whole canvas when the texture was made afresh. A blank
+  // canvas copies nothing; the first upload after it also copies, now transparent, the pixels
+  // the texture still holds from before: the strokes a page left, not a screenful.
   void upload(const render::StrokeCanvas& canvas, scene::PixelRect changed);
   // Straight alpha, so the ordinary blend lays it over the screen as the canvas means it. A
   // blank canvas draws nothing: blending a screenful of transparent pixels would cost a whole
@@ -31,6 +32,8 @@ class StrokeTexture {
   int height_ = 0;
   // The canvas was blank at the last upload: the texture may hold strokes long gone.
   bool blank_ = true;
+  // Where the texture may hold anything but transparent pixels.
+  scene::PixelRect held_;
 };
 
 }  // namespace sdl

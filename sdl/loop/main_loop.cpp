@@ -78,6 +78,13 @@ host::NextStep MainLoop::step() {
   return decide_.afterEvents();
 }
 
+host::NextStep MainLoop::refreshStep() {
+  decide_.frameClock().refreshed(nowMs());
+  const host::NextStep next = step();
+  decide_.frameClock().refreshOver();
+  return next;
+}
+
 void MainLoop::wait(const host::NextStep& next) {
   wait_.wait(next.inMs);
 }

@@ -41,6 +41,7 @@ class MainLoop : public host::Loop, private loop::LoopWindow {
 
   // The first step draws the first frame before anything else happens.
   host::NextStep step() override;
+  host::NextStep refreshStep() override;
   void wait(const host::NextStep& next) override;
   // Once the app has ended itself, the window has closed or the system has asked it to quit.
   bool ended() const override { return quit_ || platform_.sdlLifecycle().exitAsked(); }

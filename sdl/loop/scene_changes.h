@@ -1,5 +1,7 @@
 // Hears whether the scene changed in a way that needs the whole frame redrawn: everything
-// but a segment added to a stroke, which only touches the pixels around it.
+// but the strokes. They are drawn over every placed object from their own buffer, whose dirty
+// rectangle says which pixels they changed: a segment, and also a stroke begun or restyled
+// (a touch-down begins one, empty and styled, and must cost no more than a move).
 #pragma once
 
 #include <utility>
@@ -14,8 +16,6 @@ class SceneChanges : public scene::SceneListener {
 
  private:
   void childrenChanged() override { whole_ = true; }
-  void layerAdded(const scene::StrokeLayer&) override { whole_ = true; }
-  void layerStyled(const scene::StrokeLayer&) override { whole_ = true; }
   void opacityChanged(const scene::PlacedObject&) override { whole_ = true; }
   void visibilityChanged(const scene::PlacedObject&) override { whole_ = true; }
   void stateChanged(const scene::PlacedObject&) override { whole_ = true; }

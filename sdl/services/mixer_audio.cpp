@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "sdl/host.h"
 #include "sdl/services/wav_format.h"
@@ -58,18 +59,57 @@ void MixerAudio::FreeChunk::operator()(Mix_Chunk* chunk) const {
 MixerAudio::MixerAudio(std::filesystem::path assetsDir)
     : soundsDir_(std::move(assetsDir) / "sounds") {
   audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (audioInitialised_ && host::soundWaitsForTap()) {
+    waitingForTap_ = true;
+    SDL_AddEventWatch(openAtTap, this);
+    return;
+  }
+  openDevice();
+}
+
+// Heard as the lift is queued, inside the page's own handler of it: the browser's consent.
+int MixerAudio::openAtTap(void* self, SDL_Event* event) {
+  if (event->type == SDL_FINGERUP || event->type == SDL_MOUSEBUTTONUP) {
+    auto* audio = static_cast<MixerAudio*>(self);
+    SDL_DelEventWatch(openAtTap, self);
+    audio->waitingForTap_ = false;
+    audio->openDevice();
+  }
+  return 0;
+}
+
+void MixerAudio::openDevice() {
+  if (audioInitialised_) {
+    host::openingSound();
+  }
   deviceOpen_ = audioInitialised_ &&
                 Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) == 0;
   if (!deviceOpen_) {
     const char* why = SDL_GetError();
     std::fprintf(stderr, "No audio device (%s): running without sound.\n",
                  *why != '\0' ? why : "none found");
+    waiting_.clear();
     return;
   }
   channels_ = Mix_AllocateChannels(kFirstMixingChannels);
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    sounds_[i] = loadChunk(names_[i]);
+  }
+  for (const Waiting& asked : std::exchange(waiting_, {})) {
+    if (asked.sound != 0) {
+      play(asked.sound);
+    } else {
+      startLooped(asked.name, asked.startMs, asked.loops, asked.volume);
+    }
+  }
+  // Made at a tap, the browser's sound runs; it rests again unless something plays.
+  host::soundPlaying(0);
 }
 
 MixerAudio::~MixerAudio() {
+  if (waitingForTap_) {
+    SDL_DelEventWatch(openAtTap, this);
+  }
   if (deviceOpen_) {
     Mix_HaltChannel(-1);
     sounds_.clear();
@@ -101,6 +141,7 @@ MixerAudio::Chunk MixerAudio::loadChunk(std::string_view name) const {
 }
 
 platform::SoundId MixerAudio::load(std::string_view name) {
+  names_.emplace_back(name);
   sounds_.push_back(loadChunk(name));
   return static_cast<platform::SoundId>(sounds_.size());
 }
@@ -116,6 +157,10 @@ int MixerAudio::startPlayback(Mix_Chunk* chunk, int repeats) {
 }
 
 void MixerAudio::play(platform::SoundId sound) {
+  if (waitingForTap_) {
+    waiting_.push_back({.sound = sound, .name = {}, .startMs = 0, .loops = 0, .volume = 0});
+    return;
+  }
   if (sound == 0 || sound > sounds_.size() || !sounds_[sound - 1]) {
     return;
   }
@@ -126,9 +171,22 @@ void MixerAudio::play(platform::SoundId sound) {
 
 std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name, int startMs,
                                                            int loops, double volume) {
+  if (waitingForTap_) {
+    waiting_.push_back({.sound = 0,
+                        .name = std::string(name),
+                        .startMs = startMs,
+                        .loops = loops,
+                        .volume = volume});
+  } else if (!startLooped(name, startMs, loops, volume)) {
+    return std::nullopt;
+  }
+  return nextPlayback_++;
+}
+
+bool MixerAudio::startLooped(std::string_view name, int startMs, int loops, double volume) {
   Chunk whole = loadChunk(name);
   if (!whole) {
-    return std::nullopt;
+    return false;
   }
   Chunk playing;
   if (startMs > 0) {
@@ -137,11 +195,11 @@ std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name
     auto offset = static_cast<Uint32>(static_cast<long long>(startMs) * frequency / 1000) *
                   static_cast<Uint32>(frameBytes);
     if (frameBytes == 0 || offset >= whole->alen) {
-      return std::nullopt;
+      return false;
     }
     playing.reset(Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset));
     if (!playing) {
-      return std::nullopt;
+      return false;
     }
   } else {
     playing = std::move(whole);
@@ -149,7 +207,7 @@ std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name
   Mix_VolumeChunk(playing.get(), mixerVolume(volume));
   // SDL_mixer counts the plays after the first.
   if (startPlayback(playing.get(), std::max(loops, 1) - 1) < 0) {
-    return std::nullopt;
+    return false;
   }
   if (volume > 0) {
     host::soundPlaying(chunkMs(*playing) * std::max(loops, 1));
@@ -158,7 +216,7 @@ std::optional<platform::PlaybackId> MixerAudio::playLooped(std::string_view name
   if (whole) {
     loopChunks_.push_back(std::move(whole));
   }
-  return nextPlayback_++;
+  return true;
 }
 
 }  // namespace sdl

@@ -4,19 +4,23 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
 #include "sdl/services/alsa_quiet.h"
 
 struct Mix_Chunk;
+union SDL_Event;
 
 namespace sdl {
 
 class MixerAudio : public platform::Audio {
  public:
   // Opens the audio device; sounds come from assetsDir/sounds/<Name>.wav. Without a device
-  // it says so in one line on stderr, and every call after is a no-op.
+  // it says so in one line on stderr, and every call after is a no-op. Where the host lets
+  // sound start only from a tap, the device opens at the first finger or button lifted, and
+  // what was asked for before plays from then, as it would have waited for that tap anyway.
   explicit MixerAudio(std::filesystem::path assetsDir);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
@@ -37,7 +41,18 @@ class MixerAudio : public platform::Audio {
   };
   using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
+  struct Waiting {
+    platform::SoundId sound = 0;  // a play of this, or else a looping playback:
+    std::string name;
+    int startMs = 0;
+    int loops = 0;
+    double volume = 0;
+  };
+
+  void openDevice();
+  static int openAtTap(void* self, SDL_Event* event);
   Chunk loadChunk(std::string_view name) const;
+  bool startLooped(std::string_view name, int startMs, int loops, double volume);
   // A playback on a free channel, adding channels when every one is busy; -1 when none.
   int startPlayback(Mix_Chunk* chunk, int repeats);
 
@@ -45,6 +60,9 @@ class MixerAudio : public platform::Audio {
   AlsaQuiet alsaQuiet_;  // before the device opens, and kept until after it closes
   bool audioInitialised_ = false;
   bool deviceOpen_ = false;
+  bool waitingForTap_ = false;
+  std::vector<Waiting> waiting_;    // asked for before the device opened, in order
+  std::vector<std::string> names_;  // by SoundId - 1
   int channels_ = 0;
   std::vector<Chunk> sounds_;  // by SoundId - 1; empty where loading failed
   // The chunks of looping playbacks, each its own so that its volume is its own; kept

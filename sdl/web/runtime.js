@@ -13,10 +13,12 @@ Module['colouringRunLoop'] = function (loop) {
   var frame = 0;
   var soon = false;
   var over = false;
-  function step() {
+  // An animation frame's step tells the loop that the display refreshes: its frames follow
+  // the browser's refresh, whatever the display's rate.
+  function step(refresh) {
     soon = false;
     if (!over) {
-      Module['_colouring_step'](loop);
+      Module[refresh ? '_colouring_refresh_step' : '_colouring_step'](loop);
     }
   }
   function fromTimer() {
@@ -25,7 +27,7 @@ Module['colouringRunLoop'] = function (loop) {
   }
   function fromFrame() {
     frame = 0;
-    step();
+    step(true);
   }
   function fromWake() {
     if (soon) {
@@ -133,6 +135,20 @@ Module['colouringSoundPlaying'] = (function () {
     restAfter(ms);
   };
 })();
+
+// The browser's sound, made as the audio device opens, inside the first tap's handler: SDL
+// takes it as its own, and leaves no listeners of its own on the page to wake it. Some
+// engines make it resting even there, and let it run only when asked within the tap.
+Module['colouringMakeSound'] = function () {
+  var sdl = Module['SDL2'] = Module['SDL2'] || {};
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!sdl.audioContext && Context) {
+    sdl.audioContext = new Context();
+    if (sdl.audioContext.state !== 'running') {
+      sdl.audioContext.resume().catch(function () {});
+    }
+  }
+};
 
 // Links go to a new tab that cannot reach back into the app's page.
 Module['colouringOpenLink'] = Module['colouringOpenLink'] || function (url) {

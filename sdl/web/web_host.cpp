@@ -21,6 +21,7 @@ EM_JS(void, colouring_frame_presented, (), { Module.colouringFramePresented(); }
 EM_JS(void, colouring_open_link, (const char* url),
       { Module.colouringOpenLink(UTF8ToString(url)); });
 EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
+EM_JS(void, colouring_make_sound, (), { Module.colouringMakeSound(); });
 EM_JS(void, colouring_sound_playing, (double ms), { Module.colouringSoundPlaying(ms); });
 EM_JS(void, colouring_ended, (), { Module.colouringEnded(); });
 EM_JS(void, colouring_take_touches, (unsigned windowId),
@@ -39,12 +40,10 @@ int wakeOnEvent(void* /*unused*/, SDL_Event* event) {
   return 0;
 }
 
-}  // namespace
-
-// One step of the loop that runLoop handed to the page; the last one ends it.
-extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
+// Schedules the step after this one; the last one ends the loop.
+void stepped(sdl::host::Loop* loop, sdl::host::NextStep (sdl::host::Loop::*run)()) {
   try {
-    const sdl::host::NextStep next = loop->step();
+    const sdl::host::NextStep next = (loop->*run)();
     if (!loop->ended()) {
       colouring_schedule(next.inMs, next.frame ? 1 : 0);
       return;
@@ -56,6 +55,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
   // The page held the loop from runLoop on; it is over now.
   std::unique_ptr<sdl::host::Loop>{loop}.reset();
   sdl::host::ended();
+}
+
+}  // namespace
+
+// One step of the loop that runLoop handed to the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
+  stepped(loop, &sdl::host::Loop::step);
+}
+
+// The step of an animation frame: the browser is about to refresh the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void colouring_refresh_step(sdl::host::Loop* loop) {
+  stepped(loop, &sdl::host::Loop::refreshStep);
 }
 
 // The page's visibility, from its script: hidden is the app going to the background.
@@ -165,6 +176,14 @@ void framePresented() {
 double wallClockMs() {
   // Date.now(): whole milliseconds, right far past 2038.
   return emscripten_date_now();
+}
+
+bool soundWaitsForTap() {
+  return true;
+}
+
+void openingSound() {
+  colouring_make_sound();
 }
 
 void soundPlaying(double ms) {

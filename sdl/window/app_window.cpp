@@ -166,7 +166,13 @@ std::optional<AppWindow> openWindow(const char* title, WindowMode mode, std::str
 }
 
 double displayRefreshHz(SDL_Window* window) {
+  // What the display runs at now (60, 90, 120, 144 Hz...); the window's own full-screen mode
+  // is the closest mode to its size, which on a screen of several modes may be another's.
   SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
   if (SDL_GetWindowDisplayMode(window, &mode) != 0) {
     return 0;
   }

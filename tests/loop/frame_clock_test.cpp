@@ -109,4 +109,46 @@ TEST(FrameClockTest, WithVsyncFramesStartAtOnceUntilPresentsStopWaiting) {
   EXPECT_GT(clock.nextFrameAt(t), t);
 }
 
+// A page's loop: the browser's animation frames come every refreshMs (the clock still at
+// its default rate), a change every 4 ms for a second. A frame starts where the clock lets it,
+// in the change's own handler or at an animation frame. Returns, for each refresh, how many
+// frames went out with it: one that started at the refresh or since the one before.
+std::vector<int> framesPerRefresh(double refreshMs) {
+  loop::FrameClock clock;
+  std::vector<int> frames;
+  bool pending = false;
+  auto tryFrame = [&](double t) {
+    if (pending && clock.nextFrameAt(t) <= t) {
+      clock.frameStarted(t);
+      pending = false;
+      ++frames.back();
+    }
+  };
+  double change = 0.5;
+  for (double refresh = 0; refresh < 1000; refresh += refreshMs) {
+    frames.push_back(0);
+    for (; change < refresh; change += 4) {
+      pending = true;
+      tryFrame(change);
+    }
+    clock.refreshed(refresh);
+    tryFrame(refresh);
+    clock.refreshOver();
+  }
+  return frames;
+}
+
+class PageRefresh : public ::testing::TestWithParam<double> {};
+
+TEST_P(PageRefresh, OneFrameGoesOutWithEachAnimationFrame) {
+  const std::vector<int> frames = framesPerRefresh(1000 / GetParam());
+  // The first refresh comes before any change.
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    EXPECT_EQ(frames[i], 1) << "refresh " << i;
+  }
+}
+
+// 60.1 Hz: animation frames a little sooner than the default period apart, as a browser's may come.
+INSTANTIATE_TEST_SUITE_P(Rates, PageRefresh, ::testing::Values(60.1, 60.0, 90.0, 120.0, 144.0));
+
 }  // namespace

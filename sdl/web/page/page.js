@@ -357,14 +357,24 @@
     });
   }
 
-  // The browser counts a touch's end, not its start, as the user's consent: full screen
-  // and sound are asked for from there, full screen first, while the consent is fresh. Full
-  // screen only from a touch's end or a click: Firefox refuses it from a pointer's release and
-  // uses the consent up in refusing.
+  // The browser's sound is made at the first tap, from within it (runtime.js), before the
+  // app opens its audio on the same tap.
+  function makeSound() {
+    if (window.Module.colouringMakeSound) {
+      window.Module.colouringMakeSound();
+    }
+  }
+
+  // The browser counts a touch's end, not its start, as the user's consent: sound and full
+  // screen are asked for from there while the consent is fresh, the sound first, since asking
+  // for full screen may use the tap up (WebKit's sound then stays suspended). Full screen only
+  // from a touch's end or a click: Firefox refuses it from a pointer's release and uses the
+  // consent up in refusing.
   function onTapEnd(event) {
     if (ended) {
       return;
     }
+    makeSound();
     if (event.type !== 'pointerup') {
       enterFullscreen();
     }

@@ -153,9 +153,6 @@ async function colourRedAlongADrag(driver) {
   return [from, to];
 }
 
-// Headless browsers may start sound before any tap, where a tablet holds it back until one:
-// held back here, and each state it goes through kept, since it may wake and rest again while
-// a step waits for its screen.
 // From the title into the Cars' first page, red picked, and a drag coloured.
 async function colourACar(driver) {
   await driver.waitFor('title');
@@ -164,14 +161,29 @@ async function colourACar(driver) {
   await colourRedAlongADrag(driver);
 }
 
-async function holdSoundBack(page) {
-  await page.evaluate(() => {
-    const audio = window.Module.SDL2.audioContext;
+// The browser's sound is made at the first tap, not before (no engine lets it play before
+// one, and making it costs the start-up): none yet, and each state it goes through from its
+// making on kept, since it may wake and rest again while a step waits for its screen.
+async function followSound(page) {
+  const made = await page.evaluate(() => {
+    const sdl = window.Module.SDL2 = window.Module.SDL2 || {};
+    if (sdl.audioContext) {
+      return true;
+    }
     window.soundStates = [];
-    audio.addEventListener('statechange', () => window.soundStates.push(audio.state));
-    // WebKit never settles the suspension of a context that rests already.
-    audio.suspend().catch(() => {});
+    let audio;
+    Object.defineProperty(sdl, 'audioContext', {
+      configurable: true,
+      get: () => audio,
+      set: (made) => {
+        audio = made;
+        window.soundStates.push(made.state);
+        made.addEventListener('statechange', () => window.soundStates.push(made.state));
+      },
+    });
+    return false;
   });
+  assert.equal(made, false, 'no sound made before a tap');
   // The states in that order, not necessarily next to each other.
   return (...states) => page.waitForFunction((want) => {
     let at = 0;
@@ -179,7 +191,11 @@ async function holdSoundBack(page) {
       at += state === want[at] ? 1 : 0;
     }
     return at >= want.length;
-  }, {timeout: 5000}, states);
+  }, {timeout: 5000}, states).catch(async (error) => {
+    const went = await page.evaluate(() => JSON.stringify([window.soundStates,
+      !!window.Module.SDL2.audioContext, window.Module.colouringLog.slice(-5)]));
+    throw new Error(`the sound went ${went}, not through ${states}: ${error.message}`);
+  });
 }
 
 // After a tap: the page full screen, where the engine lets a page be, and nothing of the
@@ -450,7 +466,7 @@ const flows = [
     profiles: everyProfile,
     async run({page, driver}) {
       await driver.waitFor('title');
-      const soundWent = await holdSoundBack(page);
+      const soundWent = await followSound(page);
       await driver.toMenu();
       await soundWent('running', 'suspended');
       await driver.openPage('ColorCars', 'Red');
