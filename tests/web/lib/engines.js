@@ -33,12 +33,9 @@ const {startXDisplay} = require('./x_display');
 
 // Capabilities beyond the common ground: touch, the DevTools protocol, a browser that plays
 // sound with no sound device (Firefox starts no AudioContext without one), WebGL switched off,
-// the page's console as it heard it, the site's storage quota set before the first load, and
-// a page that can be full screen at all. Firefox grants full screen only to the tab that has
-// the focus, and on a display of its own without a window manager its window never gets it:
-// there every request is refused, a plain page's own too.
+// the page's console as it heard it, and the site's storage quota set before the first load.
 const CAN = {touch: 'touch', devtools: 'devtools', sound: 'sound', noWebgl: 'noWebgl',
-             console: 'console', quota: 'quota', fullScreen: 'fullScreen'};
+             console: 'console', quota: 'quota'};
 
 function which(command) {
   return execFileSync('sh', ['-c', `command -v ${command}`], {encoding: 'utf8'}).trim();
@@ -114,8 +111,7 @@ class PuppeteerSession {
 
 const chromium = {
   name: 'chromium',
-  can: new Set([CAN.touch, CAN.devtools, CAN.sound, CAN.noWebgl, CAN.console, CAN.quota,
-                CAN.fullScreen]),
+  can: new Set([CAN.touch, CAN.devtools, CAN.sound, CAN.noWebgl, CAN.console, CAN.quota]),
   async open(url, {profile, webgl = true, quotaBytes = 0, slowLink = false}) {
     const browser = await launch(webgl ? [] : ['--disable-webgl', '--disable-webgl2']);
     const page = (await browser.pages())[0] || (await browser.newPage());
@@ -148,6 +144,52 @@ const chromium = {
   },
 };
 
+// Firefox grants full screen only to a tab that has the focus in the active window. On a
+// display without a window manager its window never gets the X input focus by itself, and its
+// focus rests in the address bar of the blank tab it starts with; the driver's clicks are made
+// inside the tab, which moves neither. So xdotool gives the window the X focus and clicks once
+// into the blank tab, as a person's first click would, before the page is loaded: the page's
+// own first tap is then a click in a focused tab, and Firefox's own rules decide.
+async function focusTheTab(xDisplay) {
+  const end = Date.now() + 10000;
+  let windows;
+  while ((windows = await xDisplay.windows('Navigator')).length !== 1) {
+    if (Date.now() > end) {
+      throw new Error(`Firefox's window not found: it has ${windows.length} windows`);
+    }
+    await sleep(100);
+  }
+  await xDisplay.xdotool('windowfocus', '--sync', windows[0]);
+  // Near the window's foot, well below the address bar: inside the tab. The pointer is then
+  // put off the window, where it cannot hover over the page.
+  const geometry = await xDisplay.xdotool('getwindowgeometry', '--shell', windows[0]);
+  const [width, height] = ['WIDTH', 'HEIGHT'].map(
+      (name) => Number(geometry.match(new RegExp(`^${name}=(\\d+)$`, 'm'))[1]));
+  await xDisplay.xdotool('mousemove', '--window', windows[0], String(Math.round(width / 2)),
+                         String(height - 20), 'click', '1');
+  await xDisplay.xdotool('mousemove', String(xDisplay.width - 1), String(xDisplay.height - 1));
+  return windows[0];
+}
+
+// Full screen in Firefox, the page is its window's size, whatever the driver's viewport says,
+// and the driver waits in vain for a viewport the page cannot take (a window narrower than
+// Firefox lets one be, say). As in WebKit, a new shape takes the page out of full screen (as
+// Escape would), and the next tap asks for it again. The window is given each new size too,
+// as a turned device's screen would be, so that the page full screen again has that shape.
+class FirefoxSession extends PuppeteerSession {
+  async setViewport(size) {
+    if (this.window) {
+      await this.xDisplay.xdotool('windowsize', '--sync', this.window, String(size.width),
+                                  String(size.height));
+    }
+    if (await this.page.evaluate(() => !!document.fullscreenElement)) {
+      await this.page.evaluate(() => document.exitFullscreen());
+      await this.page.waitForFunction(() => !document.fullscreenElement, {timeout: 5000});
+    }
+    await super.setViewport(size);
+  }
+}
+
 const firefox = {
   name: 'firefox',
   can: new Set([CAN.noWebgl, CAN.console, CAN.quota]),
@@ -171,8 +213,14 @@ const firefox = {
     const page = (await browser.pages())[0] || (await browser.newPage());
     const {isMobile, hasTouch, isLandscape, ...size} = profiles[profile];
     await page.setViewport(size);
-    const session = new PuppeteerSession(browser, page, 'mouse', xDisplay);
-    await page.goto(url, {waitUntil: 'load'});
+    const session = new FirefoxSession(browser, page, 'mouse', xDisplay);
+    try {
+      session.window = await focusTheTab(xDisplay);
+      await page.goto(url, {waitUntil: 'load'});
+    } catch (error) {
+      await session.close();
+      throw error;
+    }
     return session;
   },
 };
@@ -332,7 +380,7 @@ class WebKitSession {
 
 const webkit = {
   name: 'webkit',
-  can: new Set([CAN.sound, CAN.fullScreen]),
+  can: new Set([CAN.sound]),
   async open(url, {profile}) {
     const {width, height, deviceScaleFactor} = profiles[profile];
     const miniBrowser = execFileSync('sh', ['-c',

@@ -198,13 +198,11 @@ async function followSound(page) {
   });
 }
 
-// After a tap: the page full screen, where the engine lets a page be, and nothing of the
-// browser's in front of the child waiting for an answer. The page asks whether its storage is
-// kept on the first tap; a permission prompt would leave that question unanswered.
-async function fullScreenAndNoPrompt(engine, page) {
-  if (engine.can.has(CAN.fullScreen)) {
-    await page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
-  }
+// After a tap: the page full screen, and nothing of the browser's in front of the child
+// waiting for an answer. The page asks whether its storage is kept on the first tap; a
+// permission prompt would leave that question unanswered.
+async function fullScreenAndNoPrompt(page) {
+  await page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
   await page.waitForFunction(() => window.Module.colouringStorageKept !== undefined,
                              {timeout: 5000});
 }
@@ -476,12 +474,12 @@ const flows = [
   {
     name: 'goes full screen on the first tap, with no prompt in front of the child',
     profiles: everyProfile,
-    async run({engine, page, driver}) {
+    async run({page, driver}) {
       await driver.waitFor('title');
       assert.equal(await page.evaluate(() => !!document.fullscreenElement), false,
                    'full screen before any tap');
       await driver.toMenu();
-      await fullScreenAndNoPrompt(engine, page);
+      await fullScreenAndNoPrompt(page);
       await driver.shot('first-tap');
     },
   },
@@ -523,7 +521,7 @@ const flows = [
     name: 'walks Fruits to its end screen, opens the store from Rate, is full screen again ' +
           'at the next tap, ends on Exit',
     profiles: everyProfile,
-    async run({engine, session, page, driver}) {
+    async run({session, page, driver}) {
       await driver.toMenu();
       const screens = await watchScreenOrder(page);
       await walkToTheEnd(driver, 'ColorFruits');
@@ -540,7 +538,7 @@ const flows = [
       // the next tap, anywhere, asks for it again.
       await sleep(500);
       await driver.tapStage(driver.stage.emptyPoint('end'));
-      await fullScreenAndNoPrompt(engine, page);
+      await fullScreenAndNoPrompt(page);
       await driver.shot('back-from-rate');
       await driver.tap('end', 'buttonexitde');
       await waitForClosedScreen(page);

@@ -33,6 +33,8 @@ async function startXDisplay({width = 2600, height = 1800} = {}) {
   });
   return {
     display,
+    width,
+    height,
     xdotool,
     // The mapped windows of a program (by its X class name), by id.
     async windows(classname) {
