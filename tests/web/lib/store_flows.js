@@ -185,7 +185,8 @@ const flows = [
         const deleted = indexedDB.deleteDatabase('colouring-book');
         deleted.onsuccess = resolve;
         deleted.onerror = () => reject(deleted.error);
-        deleted.onblocked = () => reject(new Error('the app still holds its database open'));
+        // A blocked deletion is not a failed one: it goes on once the app, told of it, has
+        // closed its connection, as the browser's eviction would.
       }));
       await then(context);
       await waitForSaves(page, 2);

@@ -71,7 +71,9 @@ class WebDriverSession {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (${fn}).apply(null, Array.from(arguments).slice(0, -1)))
         .then((value) => done({value: value === undefined ? null : value}),
-              (error) => done({error: String(error && error.stack || error)}));`;
+              (error) => done({error: error && error.message !== undefined ?
+                                         error.name + ': ' + error.message + ' ' + error.stack :
+                                         String(error)}));`;
     const result = await this.call('POST', '/execute/async', {script, args});
     if (result && result.error) {
       throw new Error('in the page: ' + result.error);
