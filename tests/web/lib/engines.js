@@ -97,7 +97,11 @@ class PuppeteerSession {
         {timeout: 15000});
     await action();
     const url = addressOf((await opened).url());
-    await this.page.bringToFront();
+    // Back to the app's page. On a loaded two-core machine Firefox, full screen, once left
+    // its answer to the activation hanging past the protocol's time-out; the page is driven
+    // by its own context either way, so a late answer is not waited for.
+    const back = this.page.bringToFront().catch(() => {});
+    await Promise.race([back, sleep(15000)]);
     return url;
   }
 
