@@ -87,6 +87,19 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     strokes.detach();
   }
 
+  // A colouring page with red picked and a green stroke from (300, 250) to the point given.
+  std::shared_ptr<scene::StrokeLayer> greenStrokeOnAPage(scene::Point to) {
+    auto stroke = std::make_shared<scene::StrokeLayer>("Green");
+    root.addLayer(stroke);
+    stroke->setLineStyle({colouring::kBrushWidth, 0x00C000, colouring::kBrushOpacity});
+    stroke->moveTo({300, 250});
+    stroke->lineTo(to);
+    show(family("16x10"), "page",
+         {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+    root.find("Red")->setOpacity(1);
+    return stroke;
+  }
+
   // Every control handled, as the screens' entry actions leave them, but those named.
   void armAllBut(const std::set<std::string>& unarmed = {}) {
     for (const auto& child : root.children()) {
@@ -157,13 +170,7 @@ TEST_P(WindowRenderTest, TheKeptScreenWithTheStrokesOverItIsTheScreenDrawnDirect
   if (std::string(GetParam()) == "software") {
     GTEST_SKIP() << "the software renderer keeps the last frame: the loop draws no kept screen";
   }
-  auto stroke = std::make_shared<scene::StrokeLayer>("Green");
-  root.addLayer(stroke);
-  stroke->setLineStyle({colouring::kBrushWidth, 0x00C000, colouring::kBrushOpacity});
-  stroke->moveTo({300, 250});
-  stroke->lineTo({700, 500});
-  show(family("16x10"), "page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
-  root.find("Red")->setOpacity(1);
+  greenStrokeOnAPage({700, 500});
   draw();
   const auto direct = frame();
 
@@ -183,13 +190,7 @@ TEST_P(WindowRenderTest, AMoveOverTheKeptDrawingShowsWhatAWholeFrameShows) {
   if (std::string(GetParam()) == "software") {
     GTEST_SKIP() << "a GPU renderer's policy: the software renderer's loop draws no kept screen";
   }
-  auto stroke = std::make_shared<scene::StrokeLayer>("Green");
-  root.addLayer(stroke);
-  stroke->setLineStyle({colouring::kBrushWidth, 0x00C000, colouring::kBrushOpacity});
-  stroke->moveTo({300, 250});
-  stroke->lineTo({500, 300});
-  show(family("16x10"), "page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
-  root.find("Red")->setOpacity(1);
+  auto stroke = greenStrokeOnAPage({500, 300});
 
   const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
   const auto buffer = sdl::StrokeBuffer::forFit(fit, 0, 0);
