@@ -443,9 +443,10 @@
 
 
   // The app's WebGL context, made by the page in a task of its own before the app's script
-  // runs, with the attributes SDL's renderer would ask for but a drawing buffer the browser
-  // keeps between frames: a stroke's move then redraws only the pixels it changed. The app
-  // takes it over; without it (no WebGL here) the app makes its own, or draws in software.
+  // runs: only what SDL's renderer draws with (no alpha, depth or stencil buffer, no
+  // multisampling), and a drawing buffer the browser keeps between frames, so that a
+  // stroke's move redraws only the pixels it changed. The app takes it over; without it (no
+  // WebGL here) the app makes its own, or draws in software.
   var drawingContextMade = false;
   function makeDrawingContext() {
     if (drawingContextMade) {
