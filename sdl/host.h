@@ -45,6 +45,11 @@ void windowOpened(SDL_Window* window);
 // composited at the browser's own refresh: there the main loop paces frames with its own timer.
 bool wantsVsync();
 
+// Whether the window of a GPU renderer keeps what was drawn into it from one frame to the
+// next: a page's WebGL canvas made to preserve its drawing buffer does; a desktop's swap
+// leaves the next frame's buffer undefined. Asked once the renderer exists.
+bool keepsDrawnFrame();
+
 // Whether the store's folder comes from the XDG variables, read by the app itself: SDL takes
 // an empty or relative value as it is. Elsewhere (phones, the browser) SDL's folder is the
 // platform's own.

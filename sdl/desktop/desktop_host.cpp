@@ -24,6 +24,10 @@ bool wantsVsync() {
   return true;
 }
 
+bool keepsDrawnFrame() {
+  return false;
+}
+
 bool readsXdgFolders() {
   // A phone is unix underneath too, but its data folder is the one SDL knows.
 #if defined(__unix__) && !defined(__ANDROID__)

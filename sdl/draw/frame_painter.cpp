@@ -2,8 +2,11 @@
 
 namespace sdl {
 
-FramePolicy framePolicyFor(std::string_view rendererName) {
-  return rendererName == "software" ? FramePolicy::keepsLast : FramePolicy::afresh;
+FramePolicy framePolicyFor(std::string_view rendererName, bool keepsBuffer) {
+  if (rendererName == "software") {
+    return FramePolicy::keepsLast;
+  }
+  return keepsBuffer ? FramePolicy::keepsDrawn : FramePolicy::afresh;
 }
 
 FramePainter::FramePainter(SDL_Renderer* renderer, ArtCache& art, FramePolicy policy,
@@ -28,8 +31,33 @@ std::optional<SDL_Rect> FramePainter::paint(const Frame& frame) {
   if (policy_ == FramePolicy::keepsLast) {
     return paintOverLast(frame, dirty);
   }
+  if (policy_ == FramePolicy::keepsDrawn) {
+    if (auto changed = paintMoveOverDrawn(frame, dirty)) {
+      return changed;
+    }
+  }
   paintAfresh(frame);
   return std::nullopt;
+}
+
+std::optional<SDL_Rect> FramePainter::paintMoveOverDrawn(const Frame& frame,
+                                                         const scene::PixelRect& dirty) {
+  if (frame.sceneChanged || !sceneCache_.holdsScreen()) {
+    return std::nullopt;
+  }
+  const scene::PixelRect changed = frame.strokeBuffer.toWindow(dirty, frame.fit.stageBox());
+  const SDL_Rect clip{changed.x, changed.y, changed.w, changed.h};
+  if (clip.w <= 0 || clip.h <= 0) {
+    // Nothing changed: the window still shows the last frame.
+    return clip;
+  }
+  // The same two copies as a move's afresh frame, the same pixels inside the clip: the
+  // buffer holds that frame's pixels everywhere else already.
+  SDL_RenderSetClipRect(renderer_, &clip);
+  sceneCache_.draw();
+  strokeTexture_.draw(frame.fit);
+  paintOnTop(frame);
+  return clip;
 }
 
 std::optional<SDL_Rect> FramePainter::paintOverLast(const Frame& frame,
@@ -50,6 +78,7 @@ std::optional<SDL_Rect> FramePainter::paintOverLast(const Frame& frame,
 }
 
 void FramePainter::paintAfresh(const Frame& frame) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (!frame.sceneChanged && sceneCache_.holdsScreen()) {
     // A stroke's move: the kept screen and the strokes over it.
     sceneCache_.draw();

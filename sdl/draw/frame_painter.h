@@ -1,5 +1,5 @@
 // The one place a frame is composed: the screen, the strokes over it, the end screen's cheer
-// and whatever is painted over the app, by one of the two ways a window keeps its pixels.
+// and whatever is painted over the app, by one of the three ways a window keeps its pixels.
 // The main loop, the render test and the headless driver's shot all draw through it.
 #pragma once
 
@@ -28,13 +28,20 @@ enum class FramePolicy {
   // The window keeps the last frame (SDL's software renderer draws into the window's own
   // surface): a stroke's move redraws and sends only the pixels it changed.
   keepsLast,
-  // Every frame starts afresh (any GPU renderer): the screen under the strokes is kept in a
-  // texture, so a stroke's move is two copies, the kept screen and the strokes over it.
+  // Every frame starts afresh (a desktop's GPU renderer, whose swap leaves the next frame's
+  // buffer undefined): the screen under the strokes is kept in a texture, so a stroke's move
+  // is two copies, the kept screen and the strokes over it.
   afresh,
+  // A GPU renderer whose drawing buffer keeps the last frame (a page's WebGL canvas whose
+  // buffer the browser preserves): the screen is kept in a texture as for afresh, and a
+  // stroke's move copies only the rectangle it changed, of the kept screen and of the strokes,
+  // clipped to it; the GPU touches no other pixel.
+  keepsDrawn,
 };
 
-// The policy for a renderer of SDL's by its name.
-FramePolicy framePolicyFor(std::string_view rendererName);
+// The policy for a renderer of SDL's by its name; keepsBuffer: whether a GPU renderer's
+// window keeps what was drawn into it from one frame to the next.
+FramePolicy framePolicyFor(std::string_view rendererName, bool keepsBuffer);
 
 // What one frame shows, and what changed since the frame before it.
 struct Frame {
@@ -64,7 +71,7 @@ class FramePainter {
   // Draws the frame; returns the window rectangle it changed, or nothing for the whole window.
   std::optional<SDL_Rect> paint(const Frame& frame);
 
-  // Whether the screen under the strokes is kept for the next frame (the afresh policy).
+  // Whether the screen under the strokes is kept for the next frame (the GPU policies).
   bool keepsScreen() const { return sceneCache_.holdsScreen(); }
   // The strokes' buffer was made at a new size: its texture is made afresh.
   void strokesResized() { strokeTexture_.drop(); }
@@ -74,6 +81,9 @@ class FramePainter {
  private:
   std::optional<SDL_Rect> paintOverLast(const Frame& frame, const scene::PixelRect& dirty);
   void paintAfresh(const Frame& frame);
+  // A stroke's move over the kept screen, clipped to its rectangle, on a window that keeps
+  // what was drawn; nothing when the kept screen cannot give it.
+  std::optional<SDL_Rect> paintMoveOverDrawn(const Frame& frame, const scene::PixelRect& dirty);
   // The cheer and what is over the app, above the frame drawn so far.
   void paintOnTop(const Frame& frame);
 

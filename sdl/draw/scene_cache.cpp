@@ -49,7 +49,6 @@ bool SceneCache::holdsScreen() const {
 
 void SceneCache::draw() const {
   if (texture_) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
   }
 }

@@ -20,7 +20,8 @@ class SceneCache {
   void endRepaint();
   // Whether the texture holds a repaint at the output's present size.
   bool holdsScreen() const;
-  // The kept screen over the whole output, replacing what was there.
+  // The kept screen over the whole output, replacing what was there, inside the renderer's
+  // clip rectangle if it has one.
   void draw() const;
   // Its pixels are gone (the renderer's targets were reset): made afresh, and tried again
   // where making it had failed.

@@ -2,12 +2,16 @@
 
 namespace sdl {
 
-void presentFrame(SDL_Window* window, SDL_Renderer* renderer, const SDL_Rect* changed) {
+void presentFrame(SDL_Window* window, SDL_Renderer* renderer, const SDL_Rect* changed, bool onGpu) {
   if (changed == nullptr) {
     SDL_RenderPresent(renderer);
     return;
   }
   if (changed->w <= 0 || changed->h <= 0) {
+    return;
+  }
+  if (onGpu) {
+    SDL_RenderPresent(renderer);
     return;
   }
   // The software renderer's present is an update of the whole window surface; its drawing

@@ -35,7 +35,7 @@ MainLoop::MainLoop(AppWindow& window, SdlPlatform& platform, app::AppController&
       overlay_(platform.overlay()),
       art_(art),
       trace_(trace),
-      policy_(framePolicyFor(window.rendererName)),
+      policy_(framePolicyFor(window.rendererName, host::keepsDrawnFrame())),
       frame_(window.renderer.get(), art, policy_, &overlay_),
       // Held, the chord ends the app as closing the window does.
       exitChord_(platform.loopTimers(), [this] { quit_ = true; }),
@@ -224,7 +224,8 @@ void MainLoop::drawFrame(bool whole, double now) {
   if (trace_ != nullptr) {
     trace_->drawn(window_.renderer.get());
   }
-  presentFrame(window_.window.get(), window_.renderer.get(), changed ? &*changed : nullptr);
+  presentFrame(window_.window.get(), window_.renderer.get(), changed ? &*changed : nullptr,
+               policy_ == FramePolicy::keepsDrawn);
   host::framePresented();
   if (trace_ != nullptr) {
     trace_->presented();

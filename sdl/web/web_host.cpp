@@ -24,6 +24,12 @@ EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
 EM_JS(void, colouring_make_sound, (), { Module.colouringMakeSound(); });
 EM_JS(void, colouring_sound_playing, (double ms), { Module.colouringSoundPlaying(ms); });
 EM_JS(void, colouring_ended, (), { Module.colouringEnded(); });
+// Whether the app's WebGL context keeps its drawing buffer between frames (the page made it
+// so, runtime.js); false without one.
+EM_JS(int, colouring_keeps_drawn_frame, (), {
+  var attributes = Module.ctx && Module.ctx.getContextAttributes();
+  return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+});
 EM_JS(void, colouring_take_touches, (unsigned windowId),
       { Module.colouringTakeTouches(Module.canvas, windowId); });
 
@@ -132,6 +138,10 @@ std::FILE* debugLogStream() {
 
 bool wantsVsync() {
   return false;
+}
+
+bool keepsDrawnFrame() {
+  return colouring_keeps_drawn_frame() != 0;
 }
 
 bool readsXdgFolders() {

@@ -87,6 +87,19 @@ class WindowRenderTest : public ::testing::TestWithParam<const char*> {
     strokes.detach();
   }
 
+  // A colouring page with red picked and a green stroke from (300, 250) to the point given.
+  std::shared_ptr<scene::StrokeLayer> greenStrokeOnAPage(scene::Point to) {
+    auto stroke = std::make_shared<scene::StrokeLayer>("Green");
+    root.addLayer(stroke);
+    stroke->setLineStyle({colouring::kBrushWidth, 0x00C000, colouring::kBrushOpacity});
+    stroke->moveTo({300, 250});
+    stroke->lineTo(to);
+    show(family("16x10"), "page",
+         {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+    root.find("Red")->setOpacity(1);
+    return stroke;
+  }
+
   // Every control handled, as the screens' entry actions leave them, but those named.
   void armAllBut(const std::set<std::string>& unarmed = {}) {
     for (const auto& child : root.children()) {
@@ -157,13 +170,7 @@ TEST_P(WindowRenderTest, TheKeptScreenWithTheStrokesOverItIsTheScreenDrawnDirect
   if (std::string(GetParam()) == "software") {
     GTEST_SKIP() << "the software renderer keeps the last frame: the loop draws no kept screen";
   }
-  auto stroke = std::make_shared<scene::StrokeLayer>("Green");
-  root.addLayer(stroke);
-  stroke->setLineStyle({colouring::kBrushWidth, 0x00C000, colouring::kBrushOpacity});
-  stroke->moveTo({300, 250});
-  stroke->lineTo({700, 500});
-  show(family("16x10"), "page", {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
-  root.find("Red")->setOpacity(1);
+  greenStrokeOnAPage({700, 500});
   draw();
   const auto direct = frame();
 
@@ -175,6 +182,41 @@ TEST_P(WindowRenderTest, TheKeptScreenWithTheStrokesOverItIsTheScreenDrawnDirect
   draw(0, &afresh);
   ASSERT_TRUE(afresh.keepsScreen()) << SDL_GetError();
   EXPECT_EQ(frame(), direct);
+}
+
+// On a window that keeps what was drawn, a stroke's move redraws only its rectangle, over
+// the frame before it: the window then shows what a whole frame of the same strokes shows.
+TEST_P(WindowRenderTest, AMoveOverTheKeptDrawingShowsWhatAWholeFrameShows) {
+  if (std::string(GetParam()) == "software") {
+    GTEST_SKIP() << "a GPU renderer's policy: the software renderer's loop draws no kept screen";
+  }
+  auto stroke = greenStrokeOnAPage({500, 300});
+
+  const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
+  const auto buffer = sdl::StrokeBuffer::forFit(fit, 0, 0);
+  render::SceneStrokes strokes;
+  strokes.resize(buffer.widthPx, buffer.heightPx, buffer.scale, 0, 0);
+  strokes.attach(root);
+  sdl::FramePainter kept(renderer.get(), *art, sdl::FramePolicy::keepsDrawn);
+  auto paint = [&](bool whole) {
+    return kept.paint(
+        {root, background, fit, strokes.canvas(), buffer, strokes.takeDirty(), whole, 0});
+  };
+  EXPECT_FALSE(paint(true)) << "the first frame is drawn whole";
+  ASSERT_TRUE(kept.keepsScreen()) << SDL_GetError();
+  // The stroke turns back over itself, through where it was drawn already.
+  stroke->lineTo({700, 500});
+  stroke->lineTo({350, 260});
+  const auto changed = paint(false);
+  ASSERT_TRUE(changed) << "a move draws only its rectangle";
+  EXPECT_GT(changed->w, 0);
+  EXPECT_LT(changed->w, 1280);
+  const auto moved = frame();
+  EXPECT_EQ(paint(false)->w, 0) << "nothing changed: nothing drawn";
+  strokes.detach();
+
+  draw();
+  EXPECT_EQ(moved, frame());
 }
 
 // One texture through a page's strokes, the blank screens after them and the next page's first

@@ -212,6 +212,8 @@
   }
 
   function addAppScript(src) {
+    // Made by now, unless the app's script comes before the page's task for it.
+    makeDrawingContext();
     var script = document.createElement('script');
     script.src = src;
     script.onerror = needNetwork;
@@ -440,6 +442,27 @@
   });
 
 
+  // The app's WebGL context, made by the page in a task of its own before the app's script
+  // runs: only what SDL's renderer draws with (no alpha, depth or stencil buffer, no
+  // multisampling), and a drawing buffer the browser keeps between frames, so that a
+  // stroke's move redraws only the pixels it changed. The app takes it over; without it (no
+  // WebGL here) the app makes its own, or draws in software.
+  var drawingContextMade = false;
+  function makeDrawingContext() {
+    if (drawingContextMade) {
+      return;
+    }
+    drawingContextMade = true;
+    var attributes = {alpha: false, depth: false, stencil: false, antialias: false,
+                      preserveDrawingBuffer: true};
+    try {
+      window.Module.preinitializedWebGLContext = canvas.getContext('webgl', attributes) ||
+                                                 undefined;
+    } catch (error) {
+      // the app makes its own
+    }
+  }
+
   window.Module = {
     canvas: canvas,
     colouringLog: logLines,
@@ -480,5 +503,6 @@
     }
   };
 
+  setTimeout(makeDrawingContext, 0);
   startWithOfflineCopy();
 })();
