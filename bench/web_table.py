@@ -20,11 +20,14 @@ UPDATE_BUDGET_BYTES = 50_000
 # The trace's names of the stages of a move's latency, as the rows say them.
 STAGE_NAMES = {
     "GenerationToBrowserMain": "time stamp to the browser",
+    "RendererCompositorToMain": "to the page's thread",
     "RendererMainProcessing": "the page's handling",
     "RendererMainFinishedToBeginImplFrame": "waiting for the frame",
     "SendBeginMainFrameToCommit": "the page's frame",
     "EndActivateToSubmitCompositorFrame": "activation to submit",
     "SubmitCompositorFrameToPresentationCompositorFrame": "presentation after submit",
+    "SubmitToReceiveCompositorFrame": "submit to its receipt",
+    "ReceiveCompositorFrameToStartDraw": "receipt to drawing",
     "StartDrawToSwapStart": "drawing",
     "SwapStartToPresentation": "swap to presentation",
 }
