@@ -30,8 +30,26 @@
 //   web_update_bytes       bytes sent gzip-compressed for an update to a new build whose one
 //                          change is a line added to the page's style: from the reload that
 //                          finds it to the page running it (the worker and what it fetches)
+//   web_awaited_moves_per_s  of the scribble of 2000 moves, each sent when the last was
+//                          acknowledged: moves over the time from the first one's sending to
+//                          the last one's acknowledgement (web_awaited_moves_canvas_per_s and
+//                          _floor_per_s on the bare pages)
+//   web_photon_p50_ms, _p99_ms  touch to photon: the trace's EventLatency of each move of 1000
+//                          sent every 8 ms, unawaited (bench/web_photon.js); _mean_ms, and
+//                          _stage_NAME_ms each stage's mean; web_photon_canvas_* on the bare
+//                          WebGL page
+//   web_gpu_move_ms        the GPU process's CPU time over those 1000 moves, per move;
+//                          web_gpu_move_canvas_ms on the bare WebGL page
+//   web_firefox_stroke_ms, web_webkit_stroke_ms (and _move_ms, _touch_down_ms)  a short
+//                          stroke and a move inside a long one in Firefox ESR and WebKitGTK,
+//                          timed in the page (bench/web_engine_strokes.js)
+// Every figure that depends on the screen is taken on the phone profile and on the tablet's
+// (web_tablet_*, web_tablet_before_*).
 // Usage: node bench/web_figures.js SITE_DIR LAYOUTS_DIR OUT_FILE [BEFORE_SITE_DIR]
-// (NODE_PATH: puppeteer-core)
+// (NODE_PATH: puppeteer-core). WEB_VISITS: rounds (5); WEB_PROFILES: "phone tablet";
+// WEB_MOVES: the moves of the per-move scribble (2000);
+// WEB_ROWS picks what is measured, among ROW_NAMES below (all by default), e.g.
+// WEB_ROWS=photon,awaited.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -39,11 +57,35 @@ const path = require('node:path');
 const {execFileSync, spawn} = require('node:child_process');
 const {launch, profiles, waitForFrames} = require('../tests/web/lib/browser');
 const {AppDriver, sleep} = require('../tests/web/lib/app_driver');
+const {pacedMoves, paceMs, pacedScribble} = require('./web_photon');
+const {engineStrokeCost, longStrokeMoves} = require('./web_engine_strokes');
 
 const [site, layouts, out, beforeSite] = process.argv.slice(2);
 const visits = Number(process.env.WEB_VISITS) || 5;
-const moves = 2000;
+const moves = Number(process.env.WEB_MOVES) || 2000;
 const idleSeconds = 10;
+
+// What can be measured on its own, each a name of WEB_ROWS: bytes (a first visit's and the
+// wasm's), first_frame (with the floor page), longest_task, move (per move, with the bare
+// pages), awaited, stroke, idle, photon (touch to photon and the GPU process's CPU, one
+// scribble), engine_stroke (Firefox's and WebKit's short strokes), update.
+const ROW_NAMES = ['bytes', 'first_frame', 'longest_task', 'move', 'awaited', 'stroke', 'idle',
+                   'photon', 'engine_stroke', 'update'];
+const picked = new Set((process.env.WEB_ROWS || ROW_NAMES.join(',')).split(/[\s,]+/)
+    .filter(Boolean));
+for (const name of picked) {
+  if (!ROW_NAMES.includes(name)) {
+    throw new Error(`WEB_ROWS: no row ${name} (rows: ${ROW_NAMES.join(', ')})`);
+  }
+}
+const profileNames = (process.env.WEB_PROFILES || 'phone tablet').split(/[\s,]+/)
+    .filter(Boolean);
+for (const name of profileNames) {
+  if (!profiles[name]) {
+    throw new Error(`WEB_PROFILES: no profile ${name}`);
+  }
+}
+const otherEngines = ['firefox', 'webkit'];
 
 function serve(folder, logFile) {
   const server = spawn('python3', [path.join(__dirname, '..', 'scripts', 'web', 'serve.py'),
@@ -64,10 +106,23 @@ async function busySeconds(cdp) {
   return metrics.find((m) => m.name === 'TaskDuration').value;
 }
 
+// Touch moves 1 to count sent one at a time, each when the protocol has answered the last
+// (Chromium answers once the page has taken the move, and it takes a move per frame it
+// draws): how many the page takes a second, from the first one's sending to the last one's
+// answer.
+async function awaitedMoves(cdp, point, count) {
+  const start = performance.now();
+  for (let i = 1; i <= count; ++i) {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(i)});
+  }
+  return count * 1000 / (performance.now() - start);
+}
+
 // Touch moves sent one by one through the DevTools protocol, as a finger's would arrive:
 // the main thread's busy time per move, and of that the page's own handling of the moves,
 // from a window listener that hears each move first to one that hears it last (the app's
-// listener, and the loop it wakes, which draws the frame, run between the two).
+// listener, and the loop it wakes, which draws the frame, run between the two); and how many
+// moves a second the page took.
 async function scribbleCost(page, point) {
   await page.evaluate(() => {
     const timing = {heard: 0, handledMs: 0};
@@ -82,14 +137,12 @@ async function scribbleCost(page, point) {
   await cdp.send('Performance.enable');
   const before = await busySeconds(cdp);
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(0)});
-  for (let i = 1; i <= moves; ++i) {
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(i)});
-  }
+  const awaitedPerS = await awaitedMoves(cdp, point, moves);
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await sleep(500);
   const ms = (await busySeconds(cdp) - before) * 1000 / moves;
   const handledMs = await page.evaluate((n) => window.moveTiming.handledMs / n, moves);
-  return {cdp, ms, handledMs};
+  return {cdp, ms, handledMs, awaitedPerS};
 }
 
 // Short strokes, each after a pause, as a child dabs: the main thread's busy time from the
@@ -156,19 +209,21 @@ const webglCanvas = `
   };
 `;
 
-// A bare page in the phone profile, with one passive touch listener; with canvas, the
-// listener shows each move on the WebGL canvas.
+// A bare page with one passive touch listener; with canvas, the listener shows each move on
+// the WebGL canvas.
 const barePage = `<body style="margin: 0; touch-action: none; overflow: hidden">
 <canvas style="position: fixed; inset: 0; width: 100%; height: 100%"></canvas>
 <script>
 ${webglCanvas}  window.show(0, 0);
 </script></body>`;
 
-async function barePageCost({canvas}) {
+// The bare page's scribble (per move and awaited moves) where those rows are picked, and
+// with canvas, the paced scribble where touch to photon is.
+async function barePageCost({canvas, profile}) {
   const browser = await launch();
   try {
     const page = (await browser.pages())[0];
-    await page.setViewport(profiles.phone);
+    await page.setViewport(profiles[profile]);
     await page.setContent(barePage);
     await page.evaluate((draws) => {
       window.addEventListener('touchmove', (event) => {
@@ -178,8 +233,16 @@ async function barePageCost({canvas}) {
         }
       }, {passive: true});
     }, canvas);
-    const {ms} = await scribbleCost(page, (i) => [{x: 100 + (i % 300), y: 100 + (i % 100), id: 1}]);
-    return ms;
+    const point = (i) => [{x: 100 + (i % 300), y: 100 + (i % 100), id: 1}];
+    const cost = {};
+    if (picked.has('move') || picked.has('awaited')) {
+      const {ms, awaitedPerS} = await scribbleCost(page, point);
+      Object.assign(cost, {ms, awaitedPerS});
+    }
+    if (canvas && picked.has('photon')) {
+      cost.photon = await pacedScribble(browser, page, point);
+    }
+    return cost;
   } finally {
     await browser.close();
   }
@@ -190,11 +253,11 @@ const firstFrameMark = (page) => page.evaluate(
 
 // A first visit with the CPU slowed four times, as on a modest phone: the main thread's long
 // tasks (over 50 ms, the browser's own count) from navigation to the first frame.
-async function slowedVisit(url) {
+async function slowedVisit(url, profile) {
   const browser = await launch();
   try {
     const page = (await browser.pages())[0];
-    await page.setViewport(profiles.phone);
+    await page.setViewport(profiles[profile]);
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
     await page.evaluateOnNewDocument(() => {
@@ -249,11 +312,11 @@ function floorSite() {
 }
 
 // The floor page in a fresh browser, then again from the browser's cache.
-async function floorVisit(url) {
+async function floorVisit(url, profile) {
   const browser = await launch();
   try {
     const page = (await browser.pages())[0];
-    await page.setViewport(profiles.phone);
+    await page.setViewport(profiles[profile]);
     const times = [];
     for (const load of [() => page.goto(url, {waitUntil: 'load'}),
                         () => page.reload({waitUntil: 'load'})]) {
@@ -267,22 +330,25 @@ async function floorVisit(url) {
   }
 }
 
-// A first visit in the phone profile: up to the app's first frame, with the worker in
-// control of the page.
-async function firstVisit(browser, url) {
+// A first visit in a profile: up to the app's first frame, with the worker in control of
+// the page.
+async function firstVisit(browser, url, profile = 'phone') {
   const page = (await browser.pages())[0];
-  await page.setViewport(profiles.phone);
+  await page.setViewport(profiles[profile]);
   await page.goto(url, {waitUntil: 'load'});
   await waitForFrames(page, 1);
   await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 30000});
   return page;
 }
 
-async function visit(url, logFile) {
+// What is measured on the app's colouring page, after its first visit.
+const onPage = ['move', 'awaited', 'stroke', 'idle', 'photon'];
+
+async function visit(url, logFile, profile) {
   fs.writeFileSync(logFile, '');
   const browser = await launch();
   try {
-    const page = await firstVisit(browser, url);
+    const page = await firstVisit(browser, url, profile);
     await sleep(1000);  // the worker's last fetches
     const bytes = sentBytes(logFile);
     const firstFrameMs = await firstFrameMark(page);
@@ -290,6 +356,10 @@ async function visit(url, logFile) {
     await page.reload({waitUntil: 'load'});
     await waitForFrames(page, 1);
     const cachedFirstFrameMs = await firstFrameMark(page);
+    const run = {bytes, firstFrameMs, cachedFirstFrameMs};
+    if (!onPage.some((name) => picked.has(name))) {
+      return run;
+    }
 
     const driver = new AppDriver(page, layouts);
     await driver.toMenu();
@@ -305,21 +375,37 @@ async function visit(url, logFile) {
       const css = driver.stage.toCss(sx, sy);
       return [{x: css.x, y: css.y, id: 1}];
     };
-    const {cdp, ms: moveMs, handledMs: moveHandledMs} = await scribbleCost(page, point);
-    const {strokeMs, downMs} = await shortStrokeCost(cdp, (stroke, i) => {
-      // Dabs spread over the picture, each a short line.
-      const sx = x + w * (0.15 + 0.7 * ((stroke * 7) % 20) / 20 + 0.005 * i);
-      const sy = y + h * (0.2 + 0.6 * ((stroke * 3) % 10) / 10 + 0.003 * i);
-      const css = driver.stage.toCss(sx, sy);
-      return [{x: css.x, y: css.y, id: 1}];
-    });
-
-    await sleep(2000);
-    const idleBefore = await busySeconds(cdp);
-    await sleep(idleSeconds * 1000);
-    const idlePercent = (await busySeconds(cdp) - idleBefore) * 100 / idleSeconds;
-    return {bytes, firstFrameMs, cachedFirstFrameMs, moveMs, moveHandledMs, strokeMs, downMs,
-            idlePercent};
+    let cdp = null;
+    if (picked.has('move') || picked.has('awaited')) {
+      const scribble = await scribbleCost(page, point);
+      cdp = scribble.cdp;
+      Object.assign(run, {moveMs: scribble.ms, moveHandledMs: scribble.handledMs,
+                          awaitedPerS: scribble.awaitedPerS});
+    }
+    if (!cdp) {
+      cdp = await page.createCDPSession();
+      await cdp.send('Performance.enable');
+    }
+    if (picked.has('stroke')) {
+      const {strokeMs, downMs} = await shortStrokeCost(cdp, (stroke, i) => {
+        // Dabs spread over the picture, each a short line.
+        const sx = x + w * (0.15 + 0.7 * ((stroke * 7) % 20) / 20 + 0.005 * i);
+        const sy = y + h * (0.2 + 0.6 * ((stroke * 3) % 10) / 10 + 0.003 * i);
+        const css = driver.stage.toCss(sx, sy);
+        return [{x: css.x, y: css.y, id: 1}];
+      });
+      Object.assign(run, {strokeMs, downMs});
+    }
+    if (picked.has('idle')) {
+      await sleep(2000);
+      const idleBefore = await busySeconds(cdp);
+      await sleep(idleSeconds * 1000);
+      run.idlePercent = (await busySeconds(cdp) - idleBefore) * 100 / idleSeconds;
+    }
+    if (picked.has('photon')) {
+      run.photon = await pacedScribble(browser, page, point);
+    }
+    return run;
   } finally {
     await browser.close();
   }
@@ -373,76 +459,175 @@ async function repeat(measure) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The figures of one site, from its visits.
-function siteLines(prefix, folder, runs) {
-  const figure = (name) => runs.map((run) => run[name]);
-  return [
-    [`${prefix}wasm_bytes`, fs.statSync(path.join(folder, 'colouring-book.wasm')).size],
-    [`${prefix}first_visit_bytes`, median(figure('bytes'))],
-    [`${prefix}first_frame_ms`, median(figure('firstFrameMs'))],
+// The figures of one site in one profile, from its visits; those not measured left out.
+function siteLines(prefix, folder, runs, profile) {
+  const figure = (name) => runs.map((run) => run[name]).filter((value) => value !== undefined);
+  const medianOf = (name) => median(figure(name));
+  const lines = [
+    [`${prefix}first_frame_ms`, medianOf('firstFrameMs')],
     [`${prefix}first_frame_min_ms`, Math.min(...figure('firstFrameMs'))],
     [`${prefix}first_frame_max_ms`, Math.max(...figure('firstFrameMs'))],
-    [`${prefix}cached_first_frame_ms`, median(figure('cachedFirstFrameMs'))],
-    [`${prefix}longest_task_ms`, median(figure('longestTaskMs'))],
-    [`${prefix}blocking_ms`, median(figure('blockingMs'))],
-    [`${prefix}move_ms`, median(figure('moveMs'))],
-    [`${prefix}stroke_ms`, median(figure('strokeMs'))],
-    [`${prefix}touch_down_ms`, median(figure('downMs'))],
-    [`${prefix}move_handled_ms`, median(figure('moveHandledMs'))],
-    [`${prefix}idle_percent`, median(figure('idlePercent'))],
+    [`${prefix}cached_first_frame_ms`, medianOf('cachedFirstFrameMs')],
+    [`${prefix}longest_task_ms`, medianOf('longestTaskMs')],
+    [`${prefix}blocking_ms`, medianOf('blockingMs')],
+    [`${prefix}move_ms`, medianOf('moveMs')],
+    [`${prefix}stroke_ms`, medianOf('strokeMs')],
+    [`${prefix}touch_down_ms`, medianOf('downMs')],
+    [`${prefix}move_handled_ms`, medianOf('moveHandledMs')],
+    [`${prefix}awaited_moves_per_s`, medianOf('awaitedPerS')],
+    [`${prefix}idle_percent`, medianOf('idlePercent')],
+    ...photonLines(prefix, '', runs.map((run) => run.photon)),
+    ...otherEngines.flatMap((engine) => [
+      [`${prefix}${engine}_stroke_ms`, medianOf(`${engine}StrokeMs`)],
+      [`${prefix}${engine}_touch_down_ms`, medianOf(`${engine}DownMs`)],
+      [`${prefix}${engine}_move_ms`, medianOf(`${engine}MoveMs`)],
+    ]),
+  ];
+  if (profile === 'phone') {
+    lines.unshift(
+        [`${prefix}wasm_bytes`, fs.statSync(path.join(folder, 'colouring-book.wasm')).size],
+        [`${prefix}first_visit_bytes`, medianOf('bytes')]);
+  }
+  return lines;
+}
+
+// Touch to photon and the GPU process's CPU per move, from the rounds' paced scribbles:
+// the median over the rounds of each round's p50, p99 and stage medians. which: '' for the
+// app's page, 'canvas_' for the bare WebGL page.
+function photonLines(prefix, which, scribbles) {
+  const taken = scribbles.filter(Boolean);
+  if (!taken.length) {
+    return [];
+  }
+  const of = (pick) => median(taken.map(pick));
+  const stages = new Set(taken.flatMap((scribble) => Object.keys(scribble.stages)));
+  return [
+    [`${prefix}photon_${which}p50_ms`, of((scribble) => scribble.p50)],
+    [`${prefix}photon_${which}p99_ms`, of((scribble) => scribble.p99)],
+    [`${prefix}photon_${which}mean_ms`, of((scribble) => scribble.mean)],
+    [`${prefix}photon_${which}moves`, of((scribble) => scribble.count)],
+    [`${prefix}photon_${which}send_ms`, of((scribble) => scribble.sendMs)],
+    [`${prefix}gpu_move_${which}ms`, of((scribble) => scribble.gpuMsPerMove)],
+    // A stage inside another is named Outer.Inner.
+    ...[...stages].map((stage) => [
+      `${prefix}photon_${which}stage_${stage.replaceAll('/', '.')}_ms`,
+      of((scribble) => scribble.stages[stage] || 0)]),
   ];
 }
 
+// What the run is at, and how long it has taken so far.
+const started = performance.now();
+const progress = (text) => process.stderr.write(
+    `${text} ... (${Math.round((performance.now() - started) / 1000)} s in)\n`);
+
+// The names of one profile's figures: the phone's as they always were, the tablet's with its
+// name after web_.
+const profilePrefix = (profile) => (profile === 'phone' ? 'web_' : `web_${profile}_`);
+
+// Each other engine's strokes on each site, in a session of its own; a session that fails
+// leaves its figures out (the table says they were not measured) and the run goes on.
+async function engineRound(sites, profile) {
+  for (const engine of otherEngines) {
+    for (const each of sites) {
+      progress(`web strokes in ${engine}, ${profile} (${each.folder})`);
+      try {
+        const {strokeMs, downMs, moveMs} = await engineStrokeCost(engine, each.url, layouts,
+                                                                  profile);
+        Object.assign(each.runs[profile].at(-1), {[`${engine}StrokeMs`]: strokeMs,
+                                                  [`${engine}DownMs`]: downMs,
+                                                  [`${engine}MoveMs`]: moveMs});
+      } catch (error) {
+        process.stderr.write(`web strokes in ${engine} failed: ${error.stack || error}\n`);
+      }
+    }
+  }
+}
+
 (async () => {
-  const sites = [{prefix: 'web_', folder: site, runs: []}];
+  const sites = [{prefix: '', folder: site}];
   if (beforeSite) {
-    sites.push({prefix: 'web_before_', folder: beforeSite, runs: []});
+    sites.push({prefix: 'before_', folder: beforeSite});
   }
   const servers = [];
   let floorFolder = null;
+  const appVisit = ['bytes', 'first_frame', ...onPage].some((name) => picked.has(name));
   try {
     for (const each of sites) {
-      each.logFile = path.join(path.dirname(out), `${each.prefix}served.log`);
+      each.logFile = path.join(path.dirname(out), `web_${each.prefix}served.log`);
       const {server, url} = await serve(each.folder, each.logFile);
       servers.push(server);
       each.url = url;
+      each.runs = Object.fromEntries(profileNames.map((profile) => [profile, []]));
     }
     // The bare pages take their turn in every round too, so that the ratio of the app's
     // move to theirs compares moves made under the same share of the machine's load.
     floorFolder = floorSite();
     const floorServed = await serve(floorFolder, path.join(path.dirname(out), 'floor_served.log'));
     servers.push(floorServed.server);
-    const floor = [];
-    const canvas = [];
-    const floorVisits = [];
+    const bare = Object.fromEntries(profileNames.map((profile) => [profile, {
+      floor: [], canvas: [], floorVisits: [],
+    }]));
+    const bareScribble = ['move', 'awaited', 'photon'].some((name) => picked.has(name));
     for (let i = 0; i < visits; ++i) {
-      for (const each of sites) {
-        process.stderr.write(`web visit ${i + 1} of ${visits} (${each.folder}) ...\n`);
-        const run = await visit(each.url, each.logFile);
-        const slowed = await slowedVisit(each.url);
-        each.runs.push({...run, longestTaskMs: slowed.longestMs, blockingMs: slowed.blockingMs});
+      for (const profile of profileNames) {
+        for (const each of sites) {
+          progress(`web visit ${i + 1} of ${visits}, ${profile} (${each.folder})`);
+          const run = appVisit ? await visit(each.url, each.logFile, profile) : {};
+          if (picked.has('longest_task')) {
+            const slowed = await slowedVisit(each.url, profile);
+            Object.assign(run, {longestTaskMs: slowed.longestMs, blockingMs: slowed.blockingMs});
+          }
+          each.runs[profile].push(run);
+        }
+        if (picked.has('first_frame')) {
+          bare[profile].floorVisits.push(await floorVisit(floorServed.url, profile));
+        }
+        if (bareScribble) {
+          progress(`web scribble on the bare pages, ${profile}, round ${i + 1}`);
+          // The page that draws nothing shows what input alone costs, beside the phone's
+          // per-move row (it has no budget of its own, and its moves take half a minute).
+          if ((picked.has('move') || picked.has('awaited')) && profile === 'phone') {
+            bare[profile].floor.push(await barePageCost({canvas: false, profile}));
+          }
+          bare[profile].canvas.push(await barePageCost({canvas: true, profile}));
+        }
+        if (picked.has('engine_stroke')) {
+          await engineRound(sites, profile);
+        }
       }
-      floorVisits.push(await floorVisit(floorServed.url));
-      process.stderr.write(`web scribble on the bare pages, round ${i + 1} ...\n`);
-      floor.push(await barePageCost({canvas: false}));
-      canvas.push(await barePageCost({canvas: true}));
     }
-    const floorMs = median(floor);
-    const canvasMs = median(canvas);
-    process.stderr.write('web update after a change to the style ...\n');
-    const updateSent = median(await repeat(updateBytes));
+    let updateSent;
+    if (picked.has('update')) {
+      progress('web update after a change to the style');
+      updateSent = median(await repeat(updateBytes));
+    }
     const lines = [
       ['web_visits', visits], ['web_moves', moves], ['web_idle_seconds', idleSeconds],
-      ...sites.flatMap((each) => siteLines(each.prefix, each.folder, each.runs)),
-      ['web_floor_first_frame_ms', median(floorVisits.map((run) => run.firstFrameMs))],
-      ['web_floor_cached_first_frame_ms',
-       median(floorVisits.map((run) => run.cachedFirstFrameMs))],
-      ['web_stroke_moves', shortStrokeMoves],
-      ['web_move_floor_ms', floorMs],
-      ['web_move_canvas_ms', canvasMs],
+      ['web_stroke_moves', shortStrokeMoves], ['web_photon_sent', pacedMoves],
+      ['web_photon_pace_ms', paceMs], ['web_engine_long_stroke_moves', longStrokeMoves],
+      ['web_rows', [...picked].join(',')], ['web_profiles', profileNames.join(',')],
       ['web_update_bytes', updateSent],
     ];
-    fs.writeFileSync(out, lines.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');
+    for (const profile of profileNames) {
+      const prefix = profilePrefix(profile);
+      const {floor, canvas, floorVisits} = bare[profile];
+      lines.push(
+          ...sites.flatMap((each) => siteLines(prefix + each.prefix, each.folder,
+                                               each.runs[profile], profile)),
+          [`${prefix}floor_first_frame_ms`, median(floorVisits.map((run) => run.firstFrameMs))],
+          [`${prefix}floor_cached_first_frame_ms`,
+           median(floorVisits.map((run) => run.cachedFirstFrameMs))],
+          [`${prefix}move_floor_ms`, median(floor.map((cost) => cost.ms))],
+          [`${prefix}move_canvas_ms`, median(canvas.map((cost) => cost.ms).filter(Boolean))],
+          [`${prefix}awaited_moves_floor_per_s`, median(floor.map((cost) => cost.awaitedPerS))],
+          [`${prefix}awaited_moves_canvas_per_s`,
+           median(canvas.map((cost) => cost.awaitedPerS).filter(Boolean))],
+          ...photonLines(prefix, 'canvas_', canvas.map((cost) => cost.photon)));
+    }
+    const measured = lines.filter(([, value]) => value !== undefined && !Number.isNaN(value) &&
+                                                 Number.isFinite(Number(value)) ||
+                                                 typeof value === 'string');
+    fs.writeFileSync(out, measured.map(([name, value]) => `${name} ${value}`).join('\n') + '\n');
   } finally {
     servers.forEach((server) => server.kill());
     if (floorFolder) {
