@@ -70,6 +70,8 @@ class RunningApp : public host::Loop {
 
   // The title screen's start-up.
   void launch() { controller_.launch(); }
+  // Some of the first screen's art made ahead; true once all is.
+  bool prepareFirstFrame() { return loop_.prepareFirstFrame(); }
 
   host::NextStep step() override { return loop_.step(); }
   host::NextStep refreshStep() override { return loop_.refreshStep(); }
@@ -199,6 +201,11 @@ class AppStart : public host::Start {
     return StepOutcome::done;
   }
 
+  // A few drawings a step, so that the first frame, the loop's first step, only draws.
+  StepOutcome prepareFirstFrame() {
+    return app_->prepareFirstFrame() ? StepOutcome::done : StepOutcome::again;
+  }
+
   // What the steps made, in reverse: the check (whose threads end first), then the window,
   // then SDL.
   void release() {
@@ -210,10 +217,11 @@ class AppStart : public host::Start {
     families_.reset();
   }
 
-  static constexpr std::array<StartSteps<AppStart>::Step, 9> kSteps{
-      &AppStart::readFamilies, &AppStart::startFonts,       &AppStart::beginAssetCheck,
-      &AppStart::startVideo,   &AppStart::finishAssetCheck, &AppStart::checkVideo,
-      &AppStart::openWindow,   &AppStart::makeApp,          &AppStart::launch,
+  static constexpr std::array<StartSteps<AppStart>::Step, 10> kSteps{
+      &AppStart::readFamilies,      &AppStart::startFonts,       &AppStart::beginAssetCheck,
+      &AppStart::startVideo,        &AppStart::finishAssetCheck, &AppStart::checkVideo,
+      &AppStart::openWindow,        &AppStart::makeApp,          &AppStart::launch,
+      &AppStart::prepareFirstFrame,
   };
 
   std::filesystem::path assets_;
