@@ -251,7 +251,11 @@
             return {instance: instance, module: module};
           });
         }).then(function (made) {
-          instantiated(made.instance, made.module);
+          // The module's own start (its files unpacked, then main) in a task after the one that
+          // ran its script.
+          setTimeout(function () {
+            instantiated(made.instance, made.module);
+          }, 0);
         }, function (error) {
           console.error('colouring-book: ' + error);
           cannotStart('files');
