@@ -275,10 +275,9 @@
   // worker it installs, the bar showing their bytes so far; once the first frame is out the
   // worker is told to fill its cache, which it does from what the page loaded (the browser's
   // own cache), so that each file still comes down once and the fill does not hold the app's
-  // start back. On later visits the app starts at
-  // once from the worker's cache, while the browser looks for a newer build. A newer build's
-  // worker takes over; the page then restarts on it, unless the child is already playing,
-  // who gets it next time.
+  // start back. On later visits the app starts at once from the worker's cache, while the
+  // browser looks for a newer build. A newer build's worker takes over; the page then restarts
+  // on it, unless the child is already playing, who gets it next time.
   function startWithOfflineCopy() {
     if (!('serviceWorker' in navigator)) {
       loadApp();
