@@ -31,6 +31,22 @@ class Loop {
   virtual bool ended() const = 0;
 };
 
+// The app's start, one step at a time: the host decides when each runs.
+class Start {
+ public:
+  virtual ~Start() = default;
+  // Runs the start's next step; false once none follows (the start is over, done or failed).
+  virtual bool step() = 0;
+  // Once no step follows: runs the loop the start made (runLoop), or, where it could not
+  // start (why is written), ends (ended()). Whether the app ran.
+  virtual bool finish() = 0;
+};
+
+// Runs the start's steps, then finishes it. The desktop runs them one after another and
+// returns once the app is over, with whether it ran; a page runs each step in a task of its
+// own, so that the browser handles input, draws and fetches between two, and returns at once.
+bool runStart(std::unique_ptr<Start> start);
+
 // Hints of this host, set before SDL starts.
 void setHints();
 

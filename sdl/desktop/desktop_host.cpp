@@ -43,6 +43,12 @@ void enterFullScreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool runStart(std::unique_ptr<Start> start) {
+  while (start->step()) {
+  }
+  return start->finish();
+}
+
 void runLoop(std::unique_ptr<Loop> loop) {
   for (NextStep next = loop->step(); !loop->ended(); next = loop->step()) {
     loop->wait(next);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -70,6 +72,11 @@ class FramePainter {
 
   // Draws the frame; returns the window rectangle it changed, or nothing for the whole window.
   std::optional<SDL_Rect> paint(const Frame& frame);
+  // Makes ahead some of the art a frame of the root view draws (ScenePainter::prepare).
+  std::size_t prepare(const scene::RootView& root, const StageFit& fit, std::size_t first,
+                      std::chrono::steady_clock::time_point until) {
+    return painter_.prepare(root, fit, first, until);
+  }
 
   // Whether the screen under the strokes is kept for the next frame (the GPU policies).
   bool keepsScreen() const { return sceneCache_.holdsScreen(); }

@@ -80,16 +80,50 @@ void ScenePainter::paintObject(const scene::PlacedObject& object, const StageFit
 
 void ScenePainter::paintArt(const scene::Art& art, const scene::PixelRect& box, double textScale,
                             Uint8 alpha, Uint8 shade) {
+  for (SDL_Texture* texture : texturesOf(art, box, textScale)) {
+    copyCentred(renderer_, texture, box, alpha, shade);
+  }
+}
+
+std::array<SDL_Texture*, 3> ScenePainter::texturesOf(const scene::Art& art,
+                                                     const scene::PixelRect& box,
+                                                     double textScale) {
+  std::array<SDL_Texture*, 3> textures{};
   if ((art.fill >> 24) != 0) {
-    copyCentred(renderer_, art_.fill(art.fill, box.w, box.h), box, alpha, shade);
+    textures[0] = art_.fill(art.fill, box.w, box.h);
   }
   if (!art.file.empty()) {
-    copyCentred(renderer_, art_.svg(art.file, box.w, box.h), box, alpha, shade);
+    textures[1] = art_.svg(art.file, box.w, box.h);
   }
   if (!art.text.empty()) {
     const int sizePx = static_cast<int>(std::lround(art.textSize * textScale));
-    copyCentred(renderer_, art_.text(art.text, sizePx, art.textColour, box.w), box, alpha, shade);
+    textures[2] = art_.text(art.text, sizePx, art.textColour, box.w);
   }
+  return textures;
+}
+
+std::size_t ScenePainter::prepare(const scene::RootView& root, const StageFit& fit,
+                                  std::size_t first, std::chrono::steady_clock::time_point until) {
+  const auto& children = root.children();
+  std::size_t next = first;
+  // What paintObject draws for a control no finger holds.
+  while (next < children.size()) {
+    const auto* placed = std::get_if<std::shared_ptr<scene::PlacedObject>>(&children[next++]);
+    if (placed != nullptr && (*placed)->visible()) {
+      const scene::PlacedObject& object = **placed;
+      const scene::PixelRect box = fit.toPixels(object.bounds());
+      if (object.opacity() > 0) {
+        texturesOf(object.currentArt(), box, fit.scale);
+      }
+      if (object.isLocked()) {
+        texturesOf(*object.lockedArt(), box, fit.scale);
+      }
+    }
+    if (std::chrono::steady_clock::now() >= until) {
+      break;
+    }
+  }
+  return next;
 }
 
 void copyCentred(SDL_Renderer* renderer, SDL_Texture* texture, const scene::PixelRect& box,

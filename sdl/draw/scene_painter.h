@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 #include "scene/root_view.h"
@@ -29,10 +32,21 @@ class ScenePainter {
   void paint(const scene::RootView& root, std::uint32_t background, const StageFit& fit,
              const StrokeTexture* strokes, const SDL_Rect* clip = nullptr);
 
+  // Makes ahead the art that paint draws for the root view's placed objects, from its first'th
+  // child on, until the clock passes until (the object in hand finished, so that each call
+  // makes some): a screen's first frame then only draws. The index of the next child to
+  // prepare; the count of children once every one is.
+  std::size_t prepare(const scene::RootView& root, const StageFit& fit, std::size_t first,
+                      std::chrono::steady_clock::time_point until);
+
  private:
   void paintObject(const scene::PlacedObject& object, const StageFit& fit, PressLook look);
   void paintArt(const scene::Art& art, const scene::PixelRect& box, double textScale, Uint8 alpha,
                 Uint8 shade);
+  // The art's textures for box in the order they are drawn (its fill, its drawing, its text),
+  // null where it has none.
+  std::array<SDL_Texture*, 3> texturesOf(const scene::Art& art, const scene::PixelRect& box,
+                                         double textScale);
   void paintShade(const scene::PixelRect& box);
 
   SDL_Renderer* renderer_;

@@ -1,6 +1,7 @@
 #include "sdl/loop/main_loop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "sdl/loop/frame_present.h"
 
@@ -60,6 +61,16 @@ WindowSize MainLoop::windowSize() const {
   size.widthUnits = std::max(size.widthUnits, 1);
   size.heightUnits = std::max(size.heightUnits, 1);
   return size;
+}
+
+bool MainLoop::prepareFirstFrame() {
+  constexpr std::chrono::milliseconds kPart{8};
+  // The screen launched brings its stage: fitted to it now, the art is made at the sizes the
+  // first frame draws.
+  decide_.refitIfResized();
+  const auto& root = platform_.sdlDisplay().root();
+  prepared_ = frame_.prepare(root, fit_, prepared_, std::chrono::steady_clock::now() + kPart);
+  return prepared_ >= root.children().size();
 }
 
 host::NextStep MainLoop::step() {
@@ -191,9 +202,14 @@ bool MainLoop::sized() {
 
 void MainLoop::fitted() {
   const WindowSize size = windowSize();
-  fit_ = StageFit::forWindow(size.widthPx, size.heightPx, platform_.sdlDisplay().root().stage());
-  // Art is rasterised for its pixel size: a new size makes it afresh.
-  art_.clear();
+  const StageFit fit =
+      StageFit::forWindow(size.widthPx, size.heightPx, platform_.sdlDisplay().root().stage());
+  // Art is rasterised for its pixel size: a new fit makes it afresh. The same fit (the first
+  // step's, after the start made the first screen's art) keeps it.
+  if (fit != fit_) {
+    art_.clear();
+  }
+  fit_ = fit;
   int screenWidthPx = 0;
   int screenHeightPx = 0;
   screenPixels(window_.window.get(), size, screenWidthPx, screenHeightPx);

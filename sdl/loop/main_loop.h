@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "app/app_controller.h"
 #include "loop/deciding_loop.h"
 #include "loop/loop_window.h"
@@ -39,6 +41,9 @@ class MainLoop : public host::Loop, private loop::LoopWindow {
   MainLoop(const MainLoop&) = delete;
   MainLoop& operator=(const MainLoop&) = delete;
 
+  // Before the first step: makes the art of the screen shown for a few milliseconds, so that
+  // the first frame only draws it. True once all of it is made.
+  bool prepareFirstFrame();
   // The first step draws the first frame before anything else happens.
   host::NextStep step() override;
   host::NextStep refreshStep() override;
@@ -86,6 +91,7 @@ class MainLoop : public host::Loop, private loop::LoopWindow {
   loop::DecidingLoop decide_;
   bool started_ = false;
   bool quit_ = false;
+  std::size_t prepared_ = 0;  // the root view's children whose art prepareFirstFrame made
 };
 
 }  // namespace sdl

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "files/regular_file.h"
@@ -23,6 +24,9 @@ using files::RegularFile;
 // Enough threads to hide the drawings' parsing behind the rest of start-up on a phone's or a
 // laptop's cores, not so many that starting them costs more than they save.
 constexpr unsigned kMostCheckThreads = 4;
+// How long one part of a check without threads goes on: a page's task of about this length
+// leaves its browser free to handle input and draw between two.
+constexpr std::chrono::milliseconds kCheckPart{8};
 
 std::optional<std::string> tooCostly(const std::filesystem::path& file, const SvgCost& cost) {
   if (auto over = overSvgLimit(cost)) {
@@ -122,15 +126,44 @@ std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
   return checkFont(appFontFile(assetsDir));
 }
 
-std::future<std::optional<std::string>> startAssetCheck(std::filesystem::path assetsDir,
-                                                        std::vector<std::string> drawings,
-                                                        std::vector<std::string> sounds) {
-  // Without threads (a browser's page where the build has none) the check runs when asked for.
-  const auto policy =
-      std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
-  return std::async(
-      policy, [assetsDir = std::move(assetsDir), drawings = std::move(drawings),
-               sounds = std::move(sounds)] { return checkAssets(assetsDir, drawings, sounds); });
+AssetCheck::AssetCheck(std::filesystem::path assetsDir, std::vector<std::string> drawings,
+                       std::vector<std::string> sounds)
+    : assetsDir_(std::move(assetsDir)), drawings_(std::move(drawings)), sounds_(std::move(sounds)) {
+  if (std::thread::hardware_concurrency() > 1) {
+    threads_ = std::async(std::launch::async,
+                          [this] { return checkAssets(assetsDir_, drawings_, sounds_); });
+  }
+}
+
+bool AssetCheck::advance() {
+  if (threads_.valid()) {
+    problem_ = threads_.get();
+    next_ = drawings_.size() + sounds_.size() + 1;
+    return true;
+  }
+  const auto until = std::chrono::steady_clock::now() + kCheckPart;
+  bool over = checkNext();
+  while (!over && std::chrono::steady_clock::now() < until) {
+    over = checkNext();
+  }
+  return over;
+}
+
+bool AssetCheck::checkNext() {
+  const std::size_t drawings = drawings_.size();
+  const std::size_t sounds = sounds_.size();
+  if (problem_ || next_ > drawings + sounds) {
+    return true;
+  }
+  const std::size_t at = next_++;
+  if (at < drawings) {
+    problem_ = checkSvg(assetsDir_ / drawings_[at]);
+  } else if (at < drawings + sounds) {
+    problem_ = checkWav(assetsDir_ / sounds_[at - drawings]);
+  } else {
+    problem_ = checkFont(appFontFile(assetsDir_));
+  }
+  return problem_ || next_ > drawings + sounds;
 }
 
 }  // namespace sdl

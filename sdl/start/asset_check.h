@@ -2,6 +2,7 @@
 // which file is missing or broken, and a child must never meet a half-drawn screen.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -17,11 +18,33 @@ std::optional<std::string> checkAssets(const std::filesystem::path& assetsDir,
                                        const std::vector<std::string>& drawings,
                                        const std::vector<std::string>& sounds);
 
-// The same check, begun on threads of its own where there are more cores than one, so that
-// the caller can start SDL's video meanwhile; get() on the result waits for it (or, with no
-// threads, runs it).
-std::future<std::optional<std::string>> startAssetCheck(std::filesystem::path assetsDir,
-                                                        std::vector<std::string> drawings,
-                                                        std::vector<std::string> sounds);
+// The same check, begun at once. Where there are more cores than one it runs on threads of
+// its own, so that the caller can start SDL's video meanwhile; with no threads (a page) it runs
+// on the caller's thread a part at a time, one part in each call to advance, so that no call
+// holds the thread for long.
+class AssetCheck {
+ public:
+  AssetCheck(std::filesystem::path assetsDir, std::vector<std::string> drawings,
+             std::vector<std::string> sounds);
+  // The threads refer to it; it waits for them as it goes.
+  AssetCheck(const AssetCheck&) = delete;
+  AssetCheck& operator=(const AssetCheck&) = delete;
+
+  // Waits for the threads, or checks the next files for a few milliseconds (the file in hand
+  // finished). True once the check is over; problem() then says what it found.
+  bool advance();
+  const std::optional<std::string>& problem() const { return problem_; }
+
+ private:
+  // The next file in the order the problems are reported in; true once none is left.
+  bool checkNext();
+
+  std::filesystem::path assetsDir_;
+  std::vector<std::string> drawings_;
+  std::vector<std::string> sounds_;
+  std::future<std::optional<std::string>> threads_;
+  std::size_t next_ = 0;
+  std::optional<std::string> problem_;
+};
 
 }  // namespace sdl

@@ -1,6 +1,38 @@
 // The app's runtime glue, run inside the emscripten module (--pre-js): the browser's
 // scheduling of the loop's steps, the sound's rests, and the hooks the page fills in. The stores are store/web_store.js.
 
+// A task of its own for run, as soon as the browser has handled what came meanwhile: input,
+// a frame to draw, the network. scheduler.postTask where the engine has it; else a message to
+// a channel of the page's own, which, unlike a timer, is not held back to 4 ms once nested.
+Module['colouringNextTask'] = (function () {
+  var scheduler = window['scheduler'];
+  if (scheduler && scheduler.postTask) {
+    return function (run) {
+      scheduler.postTask(run);
+    };
+  }
+  var queued = [];
+  var channel = new MessageChannel();
+  channel.port1.onmessage = function () {
+    queued.shift()();
+  };
+  return function (run) {
+    queued.push(run);
+    channel.port2.postMessage(0);
+  };
+})();
+
+// The start's steps (colouring_start_step), each in a task of its own, until the last, which
+// hands the loop on (colouringRunLoop) or ends the app.
+Module['colouringRunStart'] = function (start) {
+  function step() {
+    if (Module['_colouring_start_step'](start)) {
+      Module['colouringNextTask'](step);
+    }
+  }
+  Module['colouringNextTask'](step);
+};
+
 // The main loop's steps (colouring_step), run from the browser's own scheduling: at once
 // after an SDL event (in a microtask, so a finger's move is handled, and its frame drawn, in
 // the turn that brought it), at the time the loop asked for, and at the next animation frame
@@ -90,7 +122,10 @@ Module['colouringRunLoop'] = function (loop) {
     clearTimeout(timer);
     cancelAnimationFrame(frame);
   };
-  step();
+  // The first step, which draws the first frame, in a task of its own too.
+  Module['colouringNextTask'](function () {
+    step();
+  });
 };
 Module['colouringWake'] = function () {};
 Module['colouringPushing'] = function (push, event) {

@@ -13,6 +13,8 @@
 
 // The browser runs the loop's steps (runtime.js): each step says when it wants the next one,
 // and an SDL event (the watch below) asks for one at once. An idle page asks for nothing.
+// The start's steps run each in a task of its own (runtime.js), and the loop's the same way.
+EM_JS(void, colouring_run_start, (void* start), { Module.colouringRunStart(start); });
 EM_JS(void, colouring_run_loop, (void* loop), { Module.colouringRunLoop(loop); });
 EM_JS(void, colouring_schedule, (int inMs, int frame), { Module.colouringSchedule(inMs, frame); });
 EM_JS(void, colouring_loop_over, (), { Module.colouringLoopOver(); });
@@ -64,6 +66,17 @@ void stepped(sdl::host::Loop* loop, sdl::host::NextStep (sdl::host::Loop::*run)(
 }
 
 }  // namespace
+
+// One step of the start that runStart handed to the page; 1 while another follows. After the
+// last one the start is finished (the loop handed on, or the app ended) and let go.
+extern "C" EMSCRIPTEN_KEEPALIVE int colouring_start_step(sdl::host::Start* start) {
+  if (start->step()) {
+    return 1;
+  }
+  std::unique_ptr<sdl::host::Start> over{start};
+  over->finish();
+  return 0;
+}
 
 // One step of the loop that runLoop handed to the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void colouring_step(sdl::host::Loop* loop) {
@@ -172,6 +185,12 @@ void windowSized(SDL_Window* window, bool softwareRenderer) {
 
 void enterFullScreen(SDL_Window* /*window*/) {
   // The page asks for full screen on the first tap: a browser grants it only from one.
+}
+
+bool runStart(std::unique_ptr<Start> start) {
+  // main returns next, and the browser runs the steps.
+  colouring_run_start(start.release());
+  return true;
 }
 
 void runLoop(std::unique_ptr<Loop> loop) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -366,6 +367,40 @@ TEST_P(WindowRenderTest, TheCheerDrawsAboveTheButtonsAndLeavesTheScreenAsItWas) 
     draw(sdl::kCheerMs);
     EXPECT_EQ(frame(), still) << f.name << ": the burst left something behind";
     EXPECT_FALSE(painter->wantsFrame(sdl::kCheerMs + 10)) << f.name;
+  }
+}
+
+// The start makes the first screen's art ahead, an object or a few at a time, so that the first
+// frame only draws: that frame makes no art of its own, and looks as one drawn without it.
+TEST_P(WindowRenderTest, TheArtMadeAheadIsAllAFrameDraws) {
+  struct Case {
+    const char* layout;
+    const char* locked;
+  };
+  for (const auto& f : families().all()) {
+    for (const Case& c :
+         {Case{"title", ""}, Case{"menu", "ColorDinosaurs"}, Case{"page", "Pink"}}) {
+      const std::string what = f.name + " " + c.layout;
+      show(f.layouts, c.layout, {{"{next}", "Next_Color2"}, {"{picture}", "pictures/Cars_1.svg"}});
+      armAllBut({c.locked});
+      art->clear();
+      draw();
+      const auto drawn = frame();
+      const std::size_t bytes = art->bytes();
+
+      art->clear();
+      const auto fit = sdl::StageFit::forWindow(1280, 1024, root.stage());
+      std::size_t parts = 0;
+      // A deadline already passed: one object a call.
+      for (std::size_t next = 0; next < root.children().size(); ++parts) {
+        next = painter->prepare(root, fit, next, std::chrono::steady_clock::now());
+      }
+      EXPECT_EQ(parts, root.children().size()) << what;
+      EXPECT_EQ(art->bytes(), bytes) << what << ": not the art the frame draws";
+      draw();
+      EXPECT_EQ(art->bytes(), bytes) << what << ": the frame made art of its own";
+      EXPECT_EQ(frame(), drawn) << what;
+    }
   }
 }
 

@@ -99,27 +99,50 @@
     });
   }
 
-  // Resolves to each of the app's files by name, checked; onProgress(done, total) in bytes.
-  window.colouringCheckedFiles = function (onProgress) {
-    return manifest().then(function (files) {
-      var total = APP_FILES.reduce(function (sum, name) { return sum + files[name][1]; }, 0);
-      var done = 0;
-      return Promise.all(APP_FILES.map(function (name) {
-        return fetchWithin(name, function (bytes) {
-          done += bytes;
+  // Resolves to each of the app's files by name, checked, and the wasm's module as
+  // compiledWasm; onProgress(done, total) in bytes. The files are fetched while the manifest
+  // comes, and the wasm compiled while it is checked: compiling runs none of it, and its module
+  // is handed on only once its hash is this build's. fromWorker, where given, resolves to the
+  // manifest as the installing worker holds it, so that sw.js comes down once; where it fails,
+  // the manifest is read out of sw.js after all.
+  window.colouringCheckedFiles = function (onProgress, fromWorker) {
+    var total = 0;
+    var done = 0;
+    var fetched = APP_FILES.map(function (name) {
+      return fetchWithin(name, function (bytes) {
+        done += bytes;
+        if (total) {
           onProgress(Math.min(done, total), total);
-        }).then(function (body) {
-          return sha256(body).then(function (hash) {
-            if (hash !== files[name][0]) {
-              throw failure('files', name + ' on the server is not this build\'s');
+        }
+      }).then(function (body) {
+        var compiled = null;
+        if (name === 'colouring-book.wasm') {
+          compiled = WebAssembly.compile(body);
+          compiled.catch(function () {});  // judged once the hash is known
+        }
+        return {body: body, compiled: compiled};
+      });
+    });
+    // A file that fails while the manifest cannot be had is not the failure told.
+    fetched.forEach(function (file) { file.catch(function () {}); });
+    var manifestHad = fromWorker ? fromWorker().catch(manifest) : manifest();
+    return manifestHad.then(function (files) {
+      total = APP_FILES.reduce(function (sum, name) { return sum + files[name][1]; }, 0);
+      onProgress(Math.min(done, total), total);
+      return Promise.all(fetched.map(function (file, at) {
+        return file.then(function (got) {
+          return sha256(got.body).then(function (hash) {
+            if (hash !== files[APP_FILES[at]][0]) {
+              throw failure('files', APP_FILES[at] + ' on the server is not this build\'s');
             }
-            return body;
+            return got;
           });
         });
-      })).then(function (bodies) {
-        var checked = {};
-        APP_FILES.forEach(function (name, at) { checked[name] = bodies[at]; });
-        return checked;
+      })).then(function (checked) {
+        var byName = {};
+        APP_FILES.forEach(function (name, at) { byName[name] = checked[at].body; });
+        byName.compiledWasm = checked[APP_FILES.indexOf('colouring-book.wasm')].compiled;
+        return byName;
       });
     });
   };

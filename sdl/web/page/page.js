@@ -32,8 +32,9 @@
   }
   var tapped = false;
   var started = false;  // the app's first frame is out
+  var whenStarted = null;  // what waits for it
 
-  // The bar only grows: the worker's fill of its cache, then the app's own loading.
+  // The bar only grows, with the app's own loading.
   var shownFraction = 0;
   function showLoaded(fraction) {
     if (fraction > shownFraction) {
@@ -224,6 +225,7 @@
   // serves nothing, from the files the page fetched and checked itself (checked_load.js): a
   // file that is not this build's is never run.
   var appLoading = false;
+  var manifestFromWorker = null;  // on a first visit, the manifest of the worker it installs
   function loadApp() {
     if (appLoading || !network.hidden) {
       return;
@@ -238,7 +240,7 @@
     window.colouringCheckedFiles(function (done, total) {
       loadProgressed();
       showLoaded(done / total);
-    }).then(function (files) {
+    }, manifestFromWorker).then(function (files) {
       var data = files['colouring-book.data'];
       window.Module.getPreloadedPackage = function () {
         var once = data;
@@ -246,8 +248,16 @@
         return once;
       };
       window.Module.instantiateWasm = function (imports, instantiated) {
-        WebAssembly.instantiate(files['colouring-book.wasm'], imports).then(function (made) {
-          instantiated(made.instance, made.module);
+        files.compiledWasm.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            return {instance: instance, module: module};
+          });
+        }).then(function (made) {
+          // The module's own start (its files unpacked, then main) in a task after the one that
+          // ran its script.
+          setTimeout(function () {
+            instantiated(made.instance, made.module);
+          }, 0);
         }, function (error) {
           console.error('colouring-book: ' + error);
           cannotStart('files');
@@ -262,41 +272,31 @@
     });
   }
 
-  // The service worker caches every file of this build. On a first visit the app waits for
-  // it, so that each file comes down once and then from its cache, the bar showing the
-  // worker's bytes so far; on later visits the app starts at once from the cache, while the
-  // browser looks for a newer build. A newer build's worker takes over; the page then
-  // restarts on it, unless the child is already playing, who gets it next time.
+  // The service worker caches every file of this build. On a first visit the app starts at
+  // once, from the files the page fetches and checks itself against the manifest of the
+  // worker it installs, the bar showing their bytes so far; once the first frame is out the
+  // worker is told to fill its cache, which it does from what the page loaded (the browser's
+  // own cache), so that each file still comes down once and the fill does not hold the app's
+  // start back. On later visits the app starts at once from the worker's cache, while the
+  // browser looks for a newer build. A newer build's worker takes over; the page then restarts
+  // on it, unless the child is already playing, who gets it next time.
   function startWithOfflineCopy() {
     if (!('serviceWorker' in navigator)) {
       loadApp();
       return;
     }
     var updating = !!navigator.serviceWorker.controller;
-    // A worker that cannot finish (storage full, say) must not keep the app from starting:
-    // it loads from the network once the worker has failed, or has sent nothing for a while.
-    var stalled = 0;
-    function waitForWorker() {
-      clearTimeout(stalled);
-      if (!updating) {
-        stalled = setTimeout(loadApp, 15000);
-      }
-    }
+    // Why a file could not be had, from the worker: a page it serves says so (the app cannot
+    // start); a first visit's copy that could not be filled leaves the app running as it is.
     navigator.serviceWorker.addEventListener('message', function (event) {
       var message = event.data || {};
-      if (message.type === 'colouring-progress' && message.total > 0) {
-        waitForWorker();
-        if (!updating) {
-          showLoaded(message.done / message.total);
-        }
-      } else if (message.type === 'colouring-cannot-fill') {
+      if (message.type === 'colouring-cannot-fill') {
         // A newer build that could not be fetched leaves this one as it is.
         if (message.installing && navigator.serviceWorker.controller) {
           pageLog(console.info, 'colouring-book: the next build waits: ' + message.reason);
         } else if (message.why === 'storage') {
-          // No room for the offline copy: this visit runs from the network, as a page would.
+          // No room for the offline copy: this visit ran from the network, as a page would.
           pageLog(console.info, 'colouring-book: no offline copy: ' + message.reason);
-          loadApp();
         } else {
           pageLog(console.warn, 'colouring-book: ' + message.why + ': ' + message.reason);
           // The page may know better than its worker that the browser is offline.
@@ -304,32 +304,59 @@
         }
       }
     });
+    // A first visit's worker taking over changes nothing; a newer build's restarts the page.
     navigator.serviceWorker.addEventListener('controllerchange', function () {
-      if (!updating) {
-        loadApp();
-      } else if (!tapped && !ended) {
+      if (updating && !tapped && !ended) {
         location.reload();
       }
     });
-    if (updating) {
-      loadApp();
-    }
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
-      var worker = registration.installing;
-      if (!updating && worker) {
-        worker.addEventListener('statechange', function () {
-          // Its word on why comes as a message, which may come a little after: a host that
-          // answered wrongly keeps the app from loading what it answered.
-          if (worker.state === 'redundant' && !navigator.serviceWorker.controller) {
-            setTimeout(loadApp, 1000);
-          }
-        });
-      }
-    }, function (error) {
+    var registered = navigator.serviceWorker.register('sw.js');
+    registered.catch(function (error) {
       pageLog(console.warn, 'colouring-book: no offline copy: ' + error);
-      loadApp();
     });
-    waitForWorker();
+    if (!updating) {
+      // The worker this visit installs: the one that answers for this build's files.
+      var installing = registered.then(function (registration) {
+        return registration.installing;
+      });
+      manifestFromWorker = function () {
+        return installing.then(askManifest);
+      };
+      whenStarted = function () {
+        installing.then(function (worker) {
+          if (worker) {
+            worker.postMessage({type: 'colouring-fill'});
+          }
+        }, function () {});
+      };
+    }
+    loadApp();
+  }
+
+  // The build's manifest as worker holds it; refused where there is no such worker, or it says
+  // nothing for a while.
+  var MANIFEST_WAIT_MS = 5000;
+  function askManifest(worker) {
+    return new Promise(function (resolve, reject) {
+      if (!worker) {
+        reject(new Error('no worker installing'));
+        return;
+      }
+      var timer = setTimeout(function () {
+        navigator.serviceWorker.removeEventListener('message', heard);
+        reject(new Error('no manifest from the worker'));
+      }, MANIFEST_WAIT_MS);
+      function heard(event) {
+        var message = event.data || {};
+        if (message.type === 'colouring-manifest' && message.files) {
+          clearTimeout(timer);
+          navigator.serviceWorker.removeEventListener('message', heard);
+          resolve(message.files);
+        }
+      }
+      navigator.serviceWorker.addEventListener('message', heard);
+      worker.postMessage({type: 'colouring-manifest'});
+    });
   }
 
   function lockLandscape() {
@@ -488,6 +515,10 @@
       loading.hidden = true;
       network.hidden = true;
       canvas.hidden = false;
+      if (whenStarted) {
+        whenStarted();
+        whenStarted = null;
+      }
     },
     colouringKeepAwake: keepAwake,
     colouringEnded: function () {
