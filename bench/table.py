@@ -33,6 +33,8 @@ COSTLIEST_ADMITTED_BUDGET_MS = 1500
 # of its 0.215 ms per present.
 DISPLAY_SHARE_PER_1000_MOVES_BUDGET_MS = 54
 DISPLAY_SHARE_PER_PRESENT_BUDGET_MS = 0.108
+# A short stroke (a touch-down, its moves and the lift) against as many moves inside a long one.
+SHORT_STROKE_BUDGET_OF_MOVES = 1.5
 
 
 def load(files):
@@ -160,6 +162,16 @@ def window_rows(figures):
         None if per_present is None else f"{per_present:.3f} ms ({all_per_present:.3f})",
         f"share < {DISPLAY_SHARE_PER_PRESENT_BUDGET_MS} ms",
         verdict(per_present is not None and per_present < DISPLAY_SHARE_PER_PRESENT_BUDGET_MS))
+    stroke = number("short_stroke_ms")
+    stroke_moves = number("short_stroke_moves_ms")
+    count = int(number("short_stroke_moves") or 10)
+    row(f"CPU of a stroke of {count} moves, touch-down to lift, against {count} moves inside a "
+        "long stroke (app's renderer)",
+        None if stroke is None or not stroke_moves else
+        f"{stroke:.2f} ms against {stroke_moves:.2f} ms, ratio {stroke / stroke_moves:.2f}",
+        f"ratio ≤ {SHORT_STROKE_BUDGET_OF_MOVES}",
+        verdict(stroke is not None and bool(stroke_moves) and
+                stroke <= SHORT_STROKE_BUDGET_OF_MOVES * stroke_moves))
     gl = number("scribble_opengl_cpu_ms_per_1000_moves")
     gl99 = number("scribble_opengl_p99_ms")
     gl_rate = number("scribble_opengl_presents_per_s")

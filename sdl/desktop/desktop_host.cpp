@@ -8,6 +8,10 @@ namespace sdl::host {
 void setHints() {
   // Desktop compositors keep running when a full-screen window is up.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // No capture of the mouse at each press, which is a round trip to the X server at the press
+  // and more at the release: the window captures it only when a held pointer leaves it
+  // (sdl::MouseCapture).
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 }
 
 WindowMode windowMode(WindowMode asked) {

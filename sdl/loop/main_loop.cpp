@@ -102,6 +102,7 @@ void MainLoop::wait(const host::NextStep& next) {
 
 void MainLoop::handle(const SDL_Event& event) {
   exitChord_.handle(event);
+  capture_.handle(event);
   switch (event.type) {
     case SDL_QUIT:
       // The window closed, or the system asked (SIGTERM comes through SDL as this).

@@ -28,6 +28,7 @@
 #include "sdl/loop/sdl_platform.h"
 #include "sdl/overlay/overlay.h"
 #include "sdl/window/app_window.h"
+#include "sdl/window/mouse_capture.h"
 #include "sdl/window/pointer_input.h"
 #include "sdl/window/window_activity.h"
 
@@ -81,6 +82,7 @@ class MainLoop : public host::Loop, private loop::LoopWindow {
   FramePolicy policy_;  // whether the window keeps the last frame
   FramePainter frame_;
   PointerInput input_;
+  MouseCapture capture_;
   ExitChord exitChord_;
   EventWait wait_;
   StageFit fit_;

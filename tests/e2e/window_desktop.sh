@@ -156,6 +156,34 @@ else
     sleep 0.1
   done
   ((r > 200 && g < 80 && b < 80)) || fail "no red swatch where the wide page has it ($r $g $b)"
+  # A stroke that leaves the window at the bottom and comes back in further left follows the
+  # pointer outside: no line joins where it left to where it came back, and it draws on after.
+  # The window has the keyboard, as a window manager gives it to the window clicked.
+  xdotool windowfocus --sync "$window"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  read -r ax ay < <(screen_point $(on page picture 0.75 0.5))
+  ax=$((wx + ax))
+  ay=$((wy + ay))
+  bottom=$((wy + 780))
+  ((bottom + 60 < 1080)) || fail "no room below the window, whose top is at $wy"
+  # Halfway along, a line from where it left (SDL says the window's edge, or the first point
+  # outside) to where it came back would cross these pixels.
+  chord=()
+  for dy in 45 40 35 30 25 20 15 10 5; do chord+=("$((ax - 200)) $((bottom - dy))"); done
+  pixels() { for point in "$@"; do "$tool" pixel $point; done; }
+  chord_before=$(pixels "${chord[@]}")
+  after=("$((ax - 400))" "$(((bottom - 60 + ay) / 2))")
+  after_before=$("$tool" pixel "${after[@]}")
+  xdotool mousemove "$ax" "$ay" mousedown 1 sleep 0.1 mousemove "$ax" "$((bottom - 20))" \
+    sleep 0.1 mousemove "$ax" "$((bottom + 40))" sleep 0.2 \
+    mousemove "$((ax - 400))" "$((bottom + 40))" sleep 0.2 \
+    mousemove "$((ax - 400))" "$((bottom - 60))" sleep 0.1 mousemove "$((ax - 400))" "$ay" \
+    sleep 0.1 mouseup 1
+  sleep 0.5
+  [ "$(pixels "${chord[@]}")" = "$chord_before" ] ||
+    fail "a line drawn across the window from where the stroke left it to where it came back"
+  [ "$("$tool" pixel "${after[@]}")" != "$after_before" ] ||
+    fail "the stroke drew nothing after it came back into the window"
   # Hidden (minimised), it goes to the background; shown again, it comes back.
   xdotool windowunmap --sync "$window"
   await_line "window in the background"
