@@ -9,7 +9,7 @@
 // this object falls back to that node, once, and says so in the log.
 
 // What plays the sound, and how much it played: the page's tests read it.
-Module['colouringSoundOut'] = {through: '', framesPlayed: 0, framesStarved: 0};
+Module['colouringSoundOut'] = {through: '', framesPlayed: 0, framesHeard: 0, framesStarved: 0};
 
 // The context just made, inside the first tap: SDL asks it for its node during the same tap,
 // so the module starts loading now, and the node plays from when it has loaded.
@@ -43,41 +43,29 @@ function WorkletOutput(context, loaded, frames, channels, makeScriptNode) {
   var node = null;
   var destination = null;
   var closed = false;
-  // Buffers the worklet has played, to be filled again.
-  var spare = [];
+  // The one buffer SDL mixes into: the message to the worklet carries a copy of it (taking
+  // it over instead costs the main thread as much, measured).
+  var mixed = [];
+  for (var c = 0; c < channels; ++c) {
+    mixed.push(new Float32Array(frames));
+  }
+  var event = {outputBuffer: new MixedBuffer(frames, context.sampleRate, mixed)};
   this['onaudioprocess'] = null;
 
-  function takeBuffer() {
-    var buffer = spare.pop();
-    if (buffer) {
-      return buffer;
-    }
-    buffer = [];
-    for (var c = 0; c < channels; ++c) {
-      buffer.push(new Float32Array(frames));
-    }
-    return buffer;
-  }
-
   // The worklet asks for the next buffer: SDL mixes it, as it did in the old node's event.
-  function answer(event) {
-    var asked = event.data;
-    sound.framesPlayed = asked.played;
-    sound.framesStarved = asked.starved;
-    spare.push.apply(spare, asked.spent);
+  function answer(asked) {
+    sound.framesPlayed = asked.data.played;
+    sound.framesHeard = asked.data.heard;
+    sound.framesStarved = asked.data.starved;
     if (closed) {
       return;
     }
-    var buffer = takeBuffer();
     try {
       if (output['onaudioprocess']) {
-        output['onaudioprocess']({outputBuffer: new MixedBuffer(frames, context.sampleRate,
-                                                                buffer)});
+        output['onaudioprocess'](event);
       }
     } finally {
-      node.port.postMessage({buffer: buffer}, buffer.map(function (channel) {
-        return channel.buffer;
-      }));
+      node.port.postMessage(mixed);
     }
   }
 
@@ -96,14 +84,15 @@ function WorkletOutput(context, loaded, frames, channels, makeScriptNode) {
   function playThroughScriptNode(why) {
     out('colouring-book: sound through a ScriptProcessorNode (' + why + ')');
     node = makeScriptNode.call(context, frames, 0, channels);
-    node['onaudioprocess'] = function (event) {
+    node['onaudioprocess'] = function (processed) {
       sound.framesPlayed += frames;
       if (output['onaudioprocess']) {
-        output['onaudioprocess'](event);
+        output['onaudioprocess'](processed);
       }
     };
     sound.through = 'ScriptProcessorNode';
   }
+
   loaded.then(function () {
     if (closed) {
       return;

@@ -22,20 +22,17 @@ class ColouringSound extends AudioWorkletProcessor {
     this.at = 0;
     // Buffers asked for that have not come yet.
     this.asked = 0;
-    // Frames played from the buffers, and frames played silent for want of one right after
-    // a buffer one could hear (a gap in a sound): what the page reads of the sound, and its
-    // tests look for.
+    // Frames played from the buffers, of them those of buffers one could hear, and frames
+    // played silent for want of a buffer right after one could be heard (a gap in a sound):
+    // what the page reads of the sound, and its tests look for.
     this.played = 0;
+    this.heard = 0;
     this.starved = 0;
     this.heardLast = false;
-    // Spent buffers go back to the page, which fills them again.
-    this.spent = [];
-    this.port.onmessage = (event) => this.heard(event.data);
-  }
-
-  heard(message) {
-    this.asked = Math.max(0, this.asked - 1);
-    this.queue.push(message.buffer);
+    this.port.onmessage = (event) => {
+      this.asked = Math.max(0, this.asked - 1);
+      this.queue.push(event.data);
+    };
   }
 
   queuedFrames() {
@@ -56,7 +53,8 @@ class ColouringSound extends AudioWorkletProcessor {
       this.at += take;
       if (this.at === this.frames) {
         this.heardLast = audible(buffer);
-        this.spent.push(this.queue.shift());
+        this.heard += this.heardLast ? this.frames : 0;
+        this.queue.shift();
         this.at = 0;
       }
     }
@@ -67,10 +65,7 @@ class ColouringSound extends AudioWorkletProcessor {
     }
     if (this.queuedFrames() + this.asked * this.frames <= this.frames) {
       this.asked += 1;
-      const spent = this.spent;
-      this.spent = [];
-      this.port.postMessage({played: this.played, starved: this.starved, spent},
-                            spent.flatMap((buffer) => buffer.map((channel) => channel.buffer)));
+      this.port.postMessage({played: this.played, heard: this.heard, starved: this.starved});
     }
     return true;
   }

@@ -546,6 +546,11 @@ const flows = [
       }
       const rested = await soundFlowsAndRests(page, 0);
       await soundWent('running', 'suspended');
+      if (through === 'AudioWorkletNode') {
+        // The menu's sound itself reached the worklet, not only silence.
+        assert.ok(await page.evaluate(() => window.Module.colouringSoundOut.framesHeard > 0),
+                  'no frame one could hear was played');
+      }
       await driver.openPage('ColorCars', 'Red');
       await soundFlowsAndRests(page, rested);
       await soundWent('running', 'suspended', 'running', 'suspended');
