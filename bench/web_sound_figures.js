@@ -4,8 +4,10 @@
 // AudioWorkletNode and through SDL's own ScriptProcessorNode, as it played before (the same
 // build, AudioWorkletNode taken away before the first tap), the two visited in turn, medians
 // of WEB_VISITS (5). While it runs the context is kept awake for as long as a long sound
-// keeps it (the mixer plays its silent loop, as under any sound). Beside them, the frames the
-// worklet played dry right after a buffer one could hear, over the whole visit.
+// keeps it (the mixer plays its silent loop, as under any sound). Beside them, the time from
+// the context's making at the first tap to SDL's first mixing (the worklet's module loads in
+// between), and the frames the worklet played dry right after a buffer one could hear, over
+// the whole visit.
 // Usage: node bench/web_sound_figures.js SITE_DIR LAYOUTS_DIR (NODE_PATH: puppeteer-core)
 'use strict';
 const path = require('node:path');
@@ -15,7 +17,9 @@ const {AppDriver, sleep} = require('../tests/web/lib/app_driver');
 
 const [site, layouts] = process.argv.slice(2);
 const visits = Number(process.env.WEB_VISITS) || 5;
-const windowSeconds = 4;
+// While the sound runs; while it rests, as long as the idle row of bench/web_figures.js.
+const runningSeconds = 4;
+const restingSeconds = 10;
 
 function serve(folder) {
   const server = spawn('python3', [path.join(__dirname, '..', 'scripts', 'web', 'serve.py'),
@@ -31,10 +35,10 @@ async function busySeconds(cdp) {
   return metrics.find((m) => m.name === 'TaskDuration').value;
 }
 
-async function busyMsPerSecond(cdp) {
+async function busyMsPerSecond(cdp, seconds) {
   const from = await busySeconds(cdp);
-  await sleep(windowSeconds * 1000);
-  return (await busySeconds(cdp) - from) * 1000 / windowSeconds;
+  await sleep(seconds * 1000);
+  return (await busySeconds(cdp) - from) * 1000 / seconds;
 }
 
 const contextIs = (page, state) => page.waitForFunction(
@@ -47,11 +51,34 @@ async function visit(url, way) {
     await page.setViewport(profiles.phone);
     await page.goto(url, {waitUntil: 'load'});
     await waitForFrames(page, 1);
-    if (way === 'ScriptProcessorNode') {
-      await page.evaluate(() => {
+    await page.evaluate((withoutWorklet) => {
+      const times = window.soundTimes = {made: 0, mixed: 0};
+      const mixed = () => {
+        times.mixed = times.mixed || performance.now();
+      };
+      window.AudioContext = class extends window.AudioContext {
+        constructor(...args) {
+          super(...args);
+          times.made = performance.now();
+        }
+      };
+      const makeScriptNode = BaseAudioContext.prototype.createScriptProcessor;
+      BaseAudioContext.prototype.createScriptProcessor = function (...args) {
+        const node = makeScriptNode.apply(this, args);
+        node.addEventListener('audioprocess', mixed);
+        return node;
+      };
+      if (withoutWorklet) {
         delete window.AudioWorkletNode;
-      });
-    }
+      } else {
+        window.AudioWorkletNode = class extends window.AudioWorkletNode {
+          constructor(...args) {
+            super(...args);
+            this.port.addEventListener('message', mixed);
+          }
+        };
+      }
+    }, way === 'ScriptProcessorNode');
     const driver = new AppDriver(page, layouts);
     await driver.toMenu();
     await page.waitForFunction((want) => window.Module.colouringSoundOut.through === want,
@@ -60,14 +87,16 @@ async function visit(url, way) {
     await sleep(1000);
     const cdp = await page.createCDPSession();
     await cdp.send('Performance.enable');
-    const restingMs = await busyMsPerSecond(cdp);
+    const restingMs = await busyMsPerSecond(cdp, restingSeconds);
     await page.evaluate((ms) => window.Module.colouringSoundPlaying(ms),
-                        (windowSeconds + 2) * 1000);
+                        (runningSeconds + 2) * 1000);
     await contextIs(page, 'running');
     await sleep(500);
-    const runningMs = await busyMsPerSecond(cdp);
+    const runningMs = await busyMsPerSecond(cdp, runningSeconds);
     const starved = await page.evaluate(() => window.Module.colouringSoundOut.framesStarved);
-    return {runningMs, restingMs, starved};
+    const firstMixMs = await page.evaluate(
+        () => window.soundTimes.mixed - window.soundTimes.made);
+    return {runningMs, restingMs, starved, firstMixMs};
   } finally {
     await browser.close();
   }
@@ -98,7 +127,9 @@ async function main() {
     console.log(`${way}: main thread ${median(of('runningMs')).toFixed(2)} ms/s while the ` +
                 `sound runs (${of('runningMs').map((v) => v.toFixed(2)).join(' ')}), ` +
                 `${median(of('restingMs')).toFixed(3)} ms/s while it rests ` +
-                `(${of('restingMs').map((v) => v.toFixed(3)).join(' ')})` +
+                `(${of('restingMs').map((v) => v.toFixed(3)).join(' ')}); ` +
+                `${median(of('firstMixMs')).toFixed(1)} ms from the context's making to the ` +
+                `first mixing (${of('firstMixMs').map((v) => v.toFixed(1)).join(' ')})` +
                 (way === 'AudioWorkletNode' ? `; frames played dry: ${of('starved').join(' ')}`
                                             : ''));
   }
