@@ -179,6 +179,7 @@ Module['colouringMakeSound'] = function () {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!sdl.audioContext && Context) {
     sdl.audioContext = new Context();
+    Module['colouringSoundOutput'](sdl.audioContext);
     if (sdl.audioContext.state !== 'running') {
       sdl.audioContext.resume().catch(function () {});
     }

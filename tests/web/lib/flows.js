@@ -198,6 +198,60 @@ async function followSound(page) {
   });
 }
 
+// What plays the sound, watched from before the first tap (nothing of it exists earlier, see
+// followSound): each ScriptProcessorNode made, SDL's own or the fallback's, and the frames it
+// played; each node connected to the speakers. takeAway leaves the page without what an
+// engine may lack: 'worklet' (no AudioWorkletNode at all) or 'module' (the worklet's module
+// cannot be loaded).
+async function probeSoundNodes(page, takeAway) {
+  await page.evaluate((what) => {
+    const probe = window.soundProbe = {scriptNodes: 0, scriptFrames: 0, toSpeakers: []};
+    // The frames played so far by whatever plays the sound.
+    window.soundFrames = () => {
+      const out = window.Module.colouringSoundOut;
+      return out.through === 'AudioWorkletNode' ? out.framesPlayed : probe.scriptFrames;
+    };
+    const makeScriptNode = BaseAudioContext.prototype.createScriptProcessor;
+    BaseAudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = makeScriptNode.apply(this, args);
+      probe.scriptNodes += 1;
+      node.addEventListener('audioprocess', (event) => {
+        probe.scriptFrames += event.outputBuffer.length;
+      });
+      return node;
+    };
+    const connect = AudioNode.prototype.connect;
+    AudioNode.prototype.connect = function (to, ...rest) {
+      if (to instanceof AudioDestinationNode) {
+        probe.toSpeakers.push(this.constructor.name);
+      }
+      return connect.call(this, to, ...rest);
+    };
+    if (what === 'worklet') {
+      delete window.AudioWorkletNode;
+    } else if (what === 'module') {
+      AudioWorklet.prototype.addModule =
+          () => Promise.reject(new DOMException('refused by the test', 'NetworkError'));
+    }
+  }, takeAway);
+}
+
+// Samples flow after `since` frames (the sound woke and played), then stop while it rests;
+// the frames played by then.
+async function soundFlowsAndRests(page, since) {
+  const framesPlayed = () => page.evaluate(() => window.soundFrames());
+  await page.waitForFunction((at) => window.soundFrames() > at, {timeout: 5000}, since);
+  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'suspended',
+                             {timeout: 5000});
+  // A last request may still be on its way as the context stops.
+  await sleep(200);
+  const rested = await framesPlayed();
+  await sleep(700);
+  assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), 'suspended');
+  assert.equal(await framesPlayed(), rested, 'frames played while the sound rested');
+  return rested;
+}
+
 // After a tap: the page full screen, and nothing of the browser's in front of the child
 // waiting for an answer. The page asks whether its storage is kept on the first tap; a
 // permission prompt would leave that question unanswered.
@@ -349,6 +403,16 @@ const phoneOnly = {chromium: ['phone'], firefox: ['phone'], webkit: ['phone']};
 
 const oneProfile = {chromium: ['phone'], firefox: ['tablet'], webkit: ['tablet']};
 
+// The ways the sound can go to the speakers, by what the engine has.
+const soundWays = [
+  {way: 'through an AudioWorkletNode', takeAway: null, through: 'AudioWorkletNode',
+   profiles: everyProfile},
+  {way: "through SDL's own ScriptProcessorNode where the engine has no AudioWorkletNode",
+   takeAway: 'worklet', through: 'ScriptProcessorNode', profiles: oneProfile},
+  {way: "through a ScriptProcessorNode, once and calmly, where the worklet's module cannot load",
+   takeAway: 'module', through: 'ScriptProcessorNode', profiles: oneProfile, logged: true},
+];
+
 // The long idle ones first: a page waiting out the exit timer costs no CPU meanwhile.
 const flows = [
   ...hostFaults.map(([name, faults]) => ({
@@ -458,19 +522,40 @@ const flows = [
       await driver.shot('coloured');
     },
   },
-  {
-    name: 'starts its sound on the first tap, and rests it between sounds',
-    needs: [CAN.sound],
-    profiles: everyProfile,
-    async run({page, driver}) {
+  ...soundWays.map(({way, takeAway, through, profiles, logged}) => ({
+    name: `starts its sound on the first tap ${way}, and rests it between sounds`,
+    profiles,
+    async run({engine, page, driver}) {
       await driver.waitFor('title');
       const soundWent = await followSound(page);
+      await probeSoundNodes(page, takeAway);
       await driver.toMenu();
+      await page.waitForFunction(() => window.Module.colouringSoundOut.through !== '',
+                                 {timeout: 10000});
+      const probe = await page.evaluate(() => ({
+        through: window.Module.colouringSoundOut.through, ...window.soundProbe}));
+      assert.equal(probe.through, through);
+      assert.deepEqual(probe.toSpeakers, [through], 'the nodes connected to the speakers');
+      assert.equal(probe.scriptNodes, through === 'ScriptProcessorNode' ? 1 : 0,
+                   'ScriptProcessorNodes made');
+      const fellBack = (await appLog(page)).filter(
+          (line) => line.startsWith('colouring-book: sound through a ScriptProcessorNode'));
+      assert.equal(fellBack.length, logged ? 1 : 0, `the fallback's log: ${fellBack}`);
+      if (!engine.can.has(CAN.sound)) {
+        return;
+      }
+      const rested = await soundFlowsAndRests(page, 0);
       await soundWent('running', 'suspended');
+      if (through === 'AudioWorkletNode') {
+        // The menu's sound itself reached the worklet, not only silence.
+        assert.ok(await page.evaluate(() => window.Module.colouringSoundOut.framesHeard > 0),
+                  'no frame one could hear was played');
+      }
       await driver.openPage('ColorCars', 'Red');
-      await soundWent('running', 'suspended', 'running');
+      await soundFlowsAndRests(page, rested);
+      await soundWent('running', 'suspended', 'running', 'suspended');
     },
-  },
+  })),
   {
     name: 'goes full screen on the first tap, with no prompt in front of the child',
     profiles: everyProfile,
@@ -492,6 +577,7 @@ const flows = [
       await sleep(500);
       const lines = session.consoleLines;
       assert.deepEqual(lines.filter((line) => line.type === 'error'), [], 'errors');
+      assert.deepEqual(lines.filter((line) => /^warn/.test(line.type)), [], 'warnings');
       for (const text of ['setup', 'setup complete', 'age in minutes: 0']) {
         const line = lines.find((l) => l.text === text);
         assert.ok(line && ['info', 'log'].includes(line.type),
@@ -594,6 +680,9 @@ const flows = [
       await page.reload();
       await waitForFrames(page, 1);
       await colourACar(driver);
+      // The worklet's module too came from the offline copy.
+      assert.equal(await page.evaluate(() => window.Module.colouringSoundOut.through),
+                   'AudioWorkletNode');
     },
   },
   {
