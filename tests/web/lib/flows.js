@@ -578,11 +578,15 @@ const flows = [
       const lines = session.consoleLines;
       assert.deepEqual(lines.filter((line) => line.type === 'error'), [], 'errors');
       assert.deepEqual(lines.filter((line) => /^warn/.test(line.type)), [], 'warnings');
-      for (const text of ['setup', 'setup complete', 'age in minutes: 0']) {
-        const line = lines.find((l) => l.text === text);
+      for (const text of [/^setup$/, /^setup complete$/, /^age in minutes: /]) {
+        const line = lines.find((l) => text.test(l.text));
         assert.ok(line && ['info', 'log'].includes(line.type),
                   `${text}: ${JSON.stringify(line)} in ${JSON.stringify(lines)}`);
       }
+      // A first visit's age: none, or the millisecond or two the clock moved between the
+      // stamp's write and its read.
+      const age = Number(lines.find((l) => /^age in minutes: /.test(l.text)).text.split(': ')[1]);
+      assert.ok(age >= 0 && age < 0.01, `age in minutes: ${age}`);
     },
   },
   {
