@@ -482,11 +482,47 @@
     drawingContextMade = true;
     var attributes = {alpha: false, depth: false, stencil: false, antialias: false,
                       preserveDrawingBuffer: true};
+    var context = null;
     try {
-      window.Module.preinitializedWebGLContext = canvas.getContext('webgl', attributes) ||
-                                                 undefined;
+      context = canvas.getContext('webgl', attributes);
     } catch (error) {
       // the app makes its own
+    }
+    window.Module.preinitializedWebGLContext = context || undefined;
+    if (context) {
+      enableExtensions(context);
+    }
+  }
+
+  // The app's GL layer enables every extension the context offers (but those that lose the
+  // context or debug it) as it takes the context over, and each first enabling costs the
+  // browser a few milliseconds: tens of them in the app's window step made it the start's
+  // one long task. The page enables the same ones ahead, a few milliseconds of them a task,
+  // while the app's script and files load; asked again, the browser hands back what it has.
+  // Whatever is not done by the app's window step the app still enables itself.
+  var EXTENSIONS_TASK_MS = 4;
+  function enableExtensions(context) {
+    var names = (context.getSupportedExtensions() || []).filter(function (name) {
+      return name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0;
+    });
+    function some() {
+      var until = performance.now() + EXTENSIONS_TASK_MS;
+      while (names.length && performance.now() < until) {
+        context.getExtension(names.shift());
+      }
+      if (names.length) {
+        nextTask(some);
+      }
+    }
+    nextTask(some);
+  }
+
+  // A task of its own, behind what is queued already (the app's start takes the same way).
+  function nextTask(run) {
+    if (window.scheduler && window.scheduler.postTask) {
+      window.scheduler.postTask(run);
+    } else {
+      setTimeout(run, 0);
     }
   }
 
