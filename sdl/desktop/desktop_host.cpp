@@ -14,6 +14,8 @@ WindowMode windowMode(WindowMode asked) {
   return asked;
 }
 
+void prepareWindow() {}
+
 void windowOpened(SDL_Window* /*window*/) {}
 
 std::FILE* debugLogStream() {

@@ -213,8 +213,6 @@
   }
 
   function addAppScript(src) {
-    // Made by now, unless the app's script comes before the page's task for it.
-    makeDrawingContext();
     var script = document.createElement('script');
     script.src = src;
     script.onerror = needNetwork;
@@ -469,11 +467,13 @@
   });
 
 
-  // The app's WebGL context, made by the page in a task of its own before the app's script
-  // runs: only what SDL's renderer draws with (no alpha, depth or stencil buffer, no
-  // multisampling), and a drawing buffer the browser keeps between frames, so that a
-  // stroke's move redraws only the pixels it changed. The app takes it over; without it (no
-  // WebGL here) the app makes its own, or draws in software.
+  // The app's WebGL context, made by the page when the app's start asks, a few steps before
+  // its window opens (host::prepareWindow; made as the page loaded, it waited on the
+  // browser's GPU side, still busy with the page's own start): only what SDL's renderer draws
+  // with (no alpha, depth or stencil buffer, no multisampling), and a drawing buffer the
+  // browser keeps between frames, so that a stroke's move redraws only the pixels it changed.
+  // The app takes it over; without it (no WebGL here) the app makes its own, or draws in
+  // software.
   var drawingContextMade = false;
   function makeDrawingContext() {
     if (drawingContextMade) {
@@ -498,8 +498,8 @@
   // context or debug it) as it takes the context over, and each first enabling costs the
   // browser a few milliseconds: tens of them in the app's window step made it the start's
   // one long task. The page enables the same ones ahead, a few milliseconds of them a task,
-  // while the app's script and files load; asked again, the browser hands back what it has.
-  // Whatever is not done by the app's window step the app still enables itself.
+  // between the start's steps up to the window's; asked again, the browser hands back what
+  // it has. Whatever is not done by the window's step the app still enables itself.
   var EXTENSIONS_TASK_MS = 4;
   function enableExtensions(context) {
     var names = (context.getSupportedExtensions() || []).filter(function (name) {
@@ -557,6 +557,7 @@
       }
     },
     colouringKeepAwake: keepAwake,
+    colouringPrepareWindow: makeDrawingContext,
     colouringEnded: function () {
       ended = true;
       releaseAwake();
@@ -570,6 +571,5 @@
     }
   };
 
-  setTimeout(makeDrawingContext, 0);
   startWithOfflineCopy();
 })();
