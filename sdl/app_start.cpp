@@ -145,6 +145,13 @@ class AppStart : public host::Start {
     return StepOutcome::done;
   }
 
+  // A step of its own ahead of the check's parts, so that what the host readies for the
+  // window goes on between them.
+  StepOutcome prepareWindow() {
+    host::prepareWindow();
+    return StepOutcome::done;
+  }
+
   // Without threads the check goes on a part at a time, each part a step of its own.
   StepOutcome finishAssetCheck() {
     if (!check_->advance()) {
@@ -217,11 +224,11 @@ class AppStart : public host::Start {
     families_.reset();
   }
 
-  static constexpr std::array<StartSteps<AppStart>::Step, 10> kSteps{
-      &AppStart::readFamilies,      &AppStart::startFonts,       &AppStart::beginAssetCheck,
-      &AppStart::startVideo,        &AppStart::finishAssetCheck, &AppStart::checkVideo,
-      &AppStart::openWindow,        &AppStart::makeApp,          &AppStart::launch,
-      &AppStart::prepareFirstFrame,
+  static constexpr std::array<StartSteps<AppStart>::Step, 11> kSteps{
+      &AppStart::readFamilies, &AppStart::startFonts,        &AppStart::beginAssetCheck,
+      &AppStart::startVideo,   &AppStart::prepareWindow,     &AppStart::finishAssetCheck,
+      &AppStart::checkVideo,   &AppStart::openWindow,        &AppStart::makeApp,
+      &AppStart::launch,       &AppStart::prepareFirstFrame,
   };
 
   std::filesystem::path assets_;

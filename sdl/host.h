@@ -54,6 +54,11 @@ void setHints();
 // page whatever was asked.
 WindowMode windowMode(WindowMode asked);
 
+// The window opens a few steps from now. A page makes its canvas's drawing context here, in
+// a task of its own, and readies it in the tasks between: made as the page loads, the new
+// context waited on the browser's GPU side, still busy with the page's own start.
+void prepareWindow();
+
 // The window and its renderer exist. A page reads the canvas's touches itself from here on.
 void windowOpened(SDL_Window* window);
 

@@ -18,6 +18,8 @@ WindowMode windowMode(WindowMode asked) {
   return asked;
 }
 
+void prepareWindow() {}
+
 void windowOpened(SDL_Window* /*window*/) {}
 
 std::FILE* debugLogStream() {

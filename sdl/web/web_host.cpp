@@ -26,6 +26,7 @@ EM_JS(void, colouring_keep_awake, (), { Module.colouringKeepAwake(); });
 EM_JS(void, colouring_make_sound, (), { Module.colouringMakeSound(); });
 EM_JS(void, colouring_sound_playing, (double ms), { Module.colouringSoundPlaying(ms); });
 EM_JS(void, colouring_ended, (), { Module.colouringEnded(); });
+EM_JS(void, colouring_prepare_window, (), { Module.colouringPrepareWindow(); });
 // Whether the app's WebGL context keeps its drawing buffer between frames (the page made it
 // so, runtime.js); false without one.
 EM_JS(int, colouring_keeps_drawn_frame, (), {
@@ -147,6 +148,10 @@ void windowOpened(SDL_Window* window) {
 
 std::FILE* debugLogStream() {
   return stdout;
+}
+
+void prepareWindow() {
+  colouring_prepare_window();
 }
 
 bool wantsVsync() {

@@ -213,8 +213,6 @@
   }
 
   function addAppScript(src) {
-    // Made by now, unless the app's script comes before the page's task for it.
-    makeDrawingContext();
     var script = document.createElement('script');
     script.src = src;
     script.onerror = needNetwork;
@@ -469,11 +467,13 @@
   });
 
 
-  // The app's WebGL context, made by the page in a task of its own before the app's script
-  // runs: only what SDL's renderer draws with (no alpha, depth or stencil buffer, no
-  // multisampling), and a drawing buffer the browser keeps between frames, so that a
-  // stroke's move redraws only the pixels it changed. The app takes it over; without it (no
-  // WebGL here) the app makes its own, or draws in software.
+  // The app's WebGL context, made by the page when the app's start asks, a few steps before
+  // its window opens (host::prepareWindow; made as the page loaded, it waited on the
+  // browser's GPU side, still busy with the page's own start): only what SDL's renderer draws
+  // with (no alpha, depth or stencil buffer, no multisampling), and a drawing buffer the
+  // browser keeps between frames, so that a stroke's move redraws only the pixels it changed.
+  // The app takes it over; without it (no WebGL here) the app makes its own, or draws in
+  // software.
   var drawingContextMade = false;
   function makeDrawingContext() {
     if (drawingContextMade) {
@@ -482,11 +482,47 @@
     drawingContextMade = true;
     var attributes = {alpha: false, depth: false, stencil: false, antialias: false,
                       preserveDrawingBuffer: true};
+    var context = null;
     try {
-      window.Module.preinitializedWebGLContext = canvas.getContext('webgl', attributes) ||
-                                                 undefined;
+      context = canvas.getContext('webgl', attributes);
     } catch (error) {
       // the app makes its own
+    }
+    window.Module.preinitializedWebGLContext = context || undefined;
+    if (context) {
+      enableExtensions(context);
+    }
+  }
+
+  // The app's GL layer enables every extension the context offers (but those that lose the
+  // context or debug it) as it takes the context over, and each first enabling costs the
+  // browser a few milliseconds: tens of them in the app's window step made it the start's
+  // one long task. The page enables the same ones ahead, a few milliseconds of them a task,
+  // between the start's steps up to the window's; asked again, the browser hands back what
+  // it has. Whatever is not done by the window's step the app still enables itself.
+  var EXTENSIONS_TASK_MS = 4;
+  function enableExtensions(context) {
+    var names = (context.getSupportedExtensions() || []).filter(function (name) {
+      return name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0;
+    });
+    function some() {
+      var until = performance.now() + EXTENSIONS_TASK_MS;
+      while (names.length && performance.now() < until) {
+        context.getExtension(names.shift());
+      }
+      if (names.length) {
+        nextTask(some);
+      }
+    }
+    nextTask(some);
+  }
+
+  // A task of its own, behind what is queued already (the app's start takes the same way).
+  function nextTask(run) {
+    if (window.scheduler && window.scheduler.postTask) {
+      window.scheduler.postTask(run);
+    } else {
+      setTimeout(run, 0);
     }
   }
 
@@ -521,6 +557,7 @@
       }
     },
     colouringKeepAwake: keepAwake,
+    colouringPrepareWindow: makeDrawingContext,
     colouringEnded: function () {
       ended = true;
       releaseAwake();
@@ -534,6 +571,5 @@
     }
   };
 
-  setTimeout(makeDrawingContext, 0);
   startWithOfflineCopy();
 })();
